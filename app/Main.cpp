@@ -1,0 +1,7 @@
+#include "game/Module1.h"
+#include "ui/MDIForm1.h"
+
+void Module1::Main()
+{
+    MDIForm1::Objekt().ZeigeNichtmodal();
+}
