@@ -4,20 +4,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-QtMessageHandler QtsMeldungen = nullptr;
+struct Meldung {
+    QtMsgType Typ;
+    QByteArray Kategorie;
+    QString Text;
+};
 
-// Qt gives up with a core dump when it finds no display; a player gets one clear line.
-void OhneAnzeige(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text)
+QtMessageHandler QtsAusgabe = nullptr;
+std::vector<Meldung> Zurueckgehalten;
+
+// Qt gives up with a core dump when it can open no display, after a few lines of its
+// own; a player gets one clear line instead. Qt's other start-up lines are passed on.
+void WaehrendDesStarts(QtMsgType Typ, const QMessageLogContext& Kontext, const QString& Text)
 {
-    if (Typ != QtFatalMsg) {
-        QtsMeldungen(Typ, Kontext, Text);
-        return;
+    if (Typ == QtFatalMsg) {
+        std::fputs("Kringelkreuz kann kein Fenster öffnen: keine grafische Anzeige erreichbar.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
     }
-    std::fputs("Kringelkreuz kann kein Fenster öffnen: keine grafische Anzeige gefunden.\n", stderr);
-    std::_Exit(EXIT_FAILURE);
+    Zurueckgehalten.push_back({Typ, Kontext.category, Text});
 }
 
 } // namespace
@@ -29,9 +37,12 @@ int main(int, char**)
     char Programm[] = "kringelkreuz";
     char* Argumente[] = {Programm, nullptr};
 
-    QtsMeldungen = qInstallMessageHandler(OhneAnzeige);
+    QtsAusgabe = qInstallMessageHandler(WaehrendDesStarts);
     QApplication App(Anzahl, Argumente);
-    qInstallMessageHandler(QtsMeldungen);
+    qInstallMessageHandler(QtsAusgabe);
+    for (const Meldung& M : Zurueckgehalten)
+        QtsAusgabe(M.Typ, QMessageLogContext(nullptr, 0, nullptr, M.Kategorie.constData()), M.Text);
+    Zurueckgehalten.clear();
 
     Module1::Main();
     return App.exec();

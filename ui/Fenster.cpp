@@ -140,10 +140,14 @@ void Fenster::ZeigeModal()
 {
     QWidget* W = Laden();
     W->setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> Vorher = QApplication::activeWindow();
     QEventLoop Schleife;
     QObject::connect(W, &QObject::destroyed, &Schleife, &QEventLoop::quit);
     W->show();
     Schleife.exec(QEventLoop::DialogExec);
+    // The keyboard goes back to where it was, so play can go on without the mouse.
+    if (Vorher)
+        Vorher->activateWindow();
 }
 
 void Fenster::Schliessen()
