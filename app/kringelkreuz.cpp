@@ -1,3 +1,4 @@
+#include "app/Einrichtung.h"
 #include "game/Module1.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int, char**)
         QtsAusgabe(M.Typ, QMessageLogContext(nullptr, 0, nullptr, M.Kategorie.constData()), M.Text);
     Zurueckgehalten.clear();
 
+    RichteProgrammEin();
     Module1::Main();
     return App.exec();
 }

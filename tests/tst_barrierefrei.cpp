@@ -1,0 +1,135 @@
+// What a screen reader hears, and a whole evening played with the keyboard alone.
+
+#include "Benutzer.h"
+#include "Programm.h"
+
+#include <QAccessible>
+
+using Module1::Spielstand;
+
+namespace {
+
+QAccessibleInterface* Zugang(QObject* O)
+{
+    return QAccessible::queryAccessibleInterface(O);
+}
+
+QString Name(QObject* O)
+{
+    return Zugang(O)->text(QAccessible::Name);
+}
+
+QString FokusName()
+{
+    return QApplication::focusWidget() ? Name(QApplication::focusWidget()) : QString();
+}
+
+// A key as the window system delivers it to the window that has the keyboard.
+void Taste(Qt::Key K, Qt::KeyboardModifiers Mod = Qt::NoModifier)
+{
+    QTRY_VERIFY(QGuiApplication::focusWindow());
+    QTest::keyClick(QGuiApplication::focusWindow(), K, Mod);
+}
+
+} // namespace
+
+class tst_Barrierefrei : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(Hauptfenster())); }
+
+    // Alt+S, N opens the board; Space marks the focused cell and the focus moves on to
+    // the next free cell, so eight presses play a game that player 2 wins in the middle
+    // row. Return dismisses the outcome, Alt+H and Alt+O show and close the list.
+    void nurMitDerTastatur()
+    {
+        QStringList Brettname, Fokusfolge, ZellenAmEnde, Liste;
+        QString Rolle, Titel, Meldung;
+        QList<bool> Gesperrt;
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+            QVERIFY(QTest::qWaitForWindowActive(Brett));
+            Brettname << Name(Brett);
+            for (int Zug = 1; Zug <= 8; ++Zug) {
+                Fokusfolge << FokusName();
+                if (Zug == 8) {
+                    for (const char* Zelle : {"A1", "B1", "C1", "A2", "B2", "C2", "A3", "B3", "C3"}) {
+                        QWidget* Knopf = Brett->findChild<QWidget*>(Zelle);
+                        ZellenAmEnde << Name(Knopf);
+                        Gesperrt << Zugang(Knopf)->state().disabled;
+                    }
+                }
+                Taste(Qt::Key_Space);
+            }
+        });
+        B.Dann("QMessageBox", [&](QWidget* Box) {
+            QAccessibleInterface* Z = Zugang(Box);
+            Rolle = Z->role() == QAccessible::AlertMessage ? "Hinweis" : "anderes";
+            Titel = Z->text(QAccessible::Name);
+            Meldung = Z->text(QAccessible::Value);
+            Taste(Qt::Key_Return);
+        });
+        B.Dann("Form2", [&](QWidget* W) {
+            for (const char* Label : {"LabelA", "LabelB"})
+                Liste << Name(W->findChild<QWidget*>(Label));
+            Taste(Qt::Key_O, Qt::AltModifier);
+        });
+        QTimer::singleShot(0, [] {
+            Taste(Qt::Key_S, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            Taste(Qt::Key_N);
+        });
+        QTRY_VERIFY(!Offen("Form1"));
+        Taste(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(B.AllesBeantwortet() && !Offen("Form2"));
+
+        QCOMPARE(Brettname, QStringList{"Kringelkreuz"});
+        QCOMPARE(Fokusfolge, (QStringList{"Feld A1: leer", "Feld B1: leer", "Feld C1: leer",
+                                          "Feld A2: leer", "Feld A3: leer", "Feld B2: leer",
+                                          "Feld B3: leer", "Feld C2: leer"}));
+        QCOMPARE(ZellenAmEnde, (QStringList{"Feld A1: X", "Feld B1: O", "Feld C1: X",
+                                            "Feld A2: O", "Feld B2: O", "Feld C2: leer",
+                                            "Feld A3: X", "Feld B3: X", "Feld C3: leer"}));
+        QCOMPARE(Gesperrt, (QList<bool>{true, true, true, true, true, false, true, true, false}));
+        QCOMPARE(Rolle, QStringLiteral("Hinweis"));
+        QCOMPARE(Titel, QStringLiteral("Spielende"));
+        QCOMPARE(Meldung, QStringLiteral("Spieler 2 hat gewonnen"));
+        QCOMPARE(Liste, (QStringList{"Siege Spieler 1: 0", "Siege Spieler 2: 1"}));
+    }
+
+    // Every control a screen reader can reach has a name and a role.
+    void jedesSteuerelementHatEinenNamen()
+    {
+        QStringList Namenlos;
+        const auto Pruefe = [&](QWidget* Fenster) {
+            for (QWidget* W : Fenster->findChildren<QWidget*>()) {
+                QAccessibleInterface* Z = Zugang(W);
+                if (!W->isVisible() || !Z || Z->state().invisible)
+                    continue;
+                const auto R = Z->role();
+                if ((R == QAccessible::Button || R == QAccessible::StaticText
+                     || R == QAccessible::MenuItem)
+                    && Z->text(QAccessible::Name).trimmed().isEmpty())
+                    Namenlos << W->objectName();
+            }
+        };
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+            Pruefe(Brett);
+            Brett->windowHandle()->close();
+        });
+        Waehle("Neu");
+        B.Dann("Form2", [&](QWidget* Liste) {
+            Pruefe(Liste);
+            Klicke(Liste, "Command1");
+        });
+        Waehle("Highscore");
+        Pruefe(Hauptfenster());
+        QVERIFY(B.AllesBeantwortet());
+        QCOMPARE(Namenlos, QStringList());
+    }
+};
+
+QTEST_MAIN(tst_Barrierefrei)
+#include "tst_barrierefrei.moc"

@@ -1,0 +1,128 @@
+// The windows at any scale and in a dark theme, and Qt's own texts in German.
+// Run at several QT_SCALE_FACTOR values; KRINGELKREUZ_BILDER names a folder for screenshots.
+
+#include "Benutzer.h"
+#include "Programm.h"
+#include "app/Einrichtung.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QStyleFactory>
+
+namespace {
+
+double Massstab()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                                        : 1.0;
+}
+
+struct Aufnahme {
+    QString Name;
+    QSize Logisch;
+    QPixmap Bild;
+};
+
+Aufnahme Nimm(const QString& Name, QWidget* W)
+{
+    Aufnahme A{Name, W->size(), W->grab()};
+    const QString Ordner = qEnvironmentVariable("KRINGELKREUZ_BILDER");
+    if (!Ordner.isEmpty() && QDir().mkpath(Ordner))
+        A.Bild.save(QStringLiteral("%1/%2@%3x.png").arg(Ordner, Name).arg(Massstab()));
+    return A;
+}
+
+QPalette Dunkel()
+{
+    QPalette P(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    P.setColor(QPalette::WindowText, Qt::white);
+    P.setColor(QPalette::ButtonText, Qt::white);
+    P.setColor(QPalette::Text, Qt::white);
+    P.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    return P;
+}
+
+// Every window of the program, one after the other, and the outcome message over the board.
+QList<Aufnahme> AlleFenster(const QString& Zusatz = {})
+{
+    QList<Aufnahme> Bilder{Nimm("hauptfenster" + Zusatz, Hauptfenster())};
+    Benutzer B;
+    B.Dann("Form1",
+           [&](QWidget* Brett) {
+               for (const char* Zug : {"A1", "A2", "B1", "B2"})
+                   Klicke(Brett, Zug);
+               Bilder << Nimm("brett" + Zusatz, Brett);
+               Klicke(Brett, "C1");
+           })
+        .Dann("QMessageBox", [&](QWidget* Box) {
+            Bilder << Nimm("spielende" + Zusatz, Box);
+            QTest::keyClick(Box, Qt::Key_Return);
+        })
+        .Dann("Form2", [&](QWidget* Liste) {
+            Bilder << Nimm("highscore" + Zusatz, Liste);
+            Klicke(Liste, "Command1");
+        });
+    Waehle("Neu");
+    Waehle("Highscore");
+    if (!B.AllesBeantwortet())
+        return {};
+    return Bilder;
+}
+
+double Helligkeit(const QColor& Farbe)
+{
+    return Farbe.lightnessF();
+}
+
+} // namespace
+
+class tst_Darstellung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Hauptfenster(); }
+
+    // Logical sizes stay those of the layouts; the pixels drawn follow the scale.
+    void jederMassstab()
+    {
+        const QList<Aufnahme> Bilder = AlleFenster();
+        QCOMPARE(Bilder.size(), 4);
+        QCOMPARE(Hauptfenster()->centralWidget()->size(), QSize(312, 213));
+        QCOMPARE(Bilder[1].Logisch, QSize(338, 302));
+        QCOMPARE(Bilder[3].Logisch, QSize(312, 213));
+        for (const Aufnahme& A : Bilder) {
+            QCOMPARE(A.Bild.devicePixelRatio(), Massstab());
+            QCOMPARE(A.Bild.deviceIndependentSize().toSize(), A.Logisch);
+        }
+    }
+
+    // No colour is fixed: a dark palette gives a dark workspace and dark buttons.
+    void dunklesThema()
+    {
+        const QPalette Vorher = QApplication::palette();
+        QApplication::setPalette(Dunkel());
+        // A theme change reaches open windows through the event loop.
+        QTRY_COMPARE(Hauptfenster()->palette().color(QPalette::Window), Dunkel().color(QPalette::Window));
+        const QList<Aufnahme> Bilder = AlleFenster("-dunkel");
+        QApplication::setPalette(Vorher);
+        QTRY_COMPARE(Hauptfenster()->palette().color(QPalette::Window), Vorher.color(QPalette::Window));
+        QCOMPARE(Bilder.size(), 4);
+        const qreal M = Massstab();
+        for (const auto& [Bild, Ort] : {std::pair{Bilder[0].Bild, QPoint(150, 150)},
+                                        std::pair{Bilder[1].Bild, QPoint(64, 150)},
+                                        std::pair{Bilder[3].Bild, QPoint(300, 200)}})
+            QVERIFY(Helligkeit(Bild.toImage().pixelColor(Ort * M)) < 0.3);
+        const QImage Jetzt = Hauptfenster()->centralWidget()->grab().toImage();
+        QCOMPARE(Jetzt.pixelColor(QPoint(100, 100) * M).rgb(), Vorher.color(QPalette::Mid).rgb());
+    }
+
+    void qtTexteAufDeutsch()
+    {
+        RichteProgrammEin();
+        QTRY_COMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(AnwendungsId));
+    }
+};
+
+QTEST_MAIN(tst_Darstellung)
+#include "tst_darstellung.moc"
