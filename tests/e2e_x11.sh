@@ -40,7 +40,8 @@ warte_bis xdpyinfo >/dev/null 2>&1 || { echo "NICHT OK - Xvfb startet nicht"; ex
 # map, and the style sheet would paint the menu bar red.
 rot=$(mktemp --suffix=.qss)
 echo 'QMenuBar, QMainWindow { background: #ff0000; }' >"$rot"
-"$programm" -platform offscreen -stylesheet "$rot" -style windows -platformpluginpath /nirgends 2>/dev/null &
+"$programm" -platform offscreen -stylesheet "$rot" -style windows -platformpluginpath /nirgends \
+    2>"$bilder/kringelkreuz.log" &
 spiel=$!
 haupt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kringelkreuz$' | head -1)
 pruefe "Hauptfenster \"Kringelkreuz\" erscheint" [ -n "$haupt" ]
@@ -92,5 +93,6 @@ for i in $(seq 200); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.05; done
 wait "$spiel"
 rc=$?
 pruefe "Beenden endet mit Status 0" [ "$rc" -eq 0 ]
+[ "$rc" -eq 0 ] || cat "$bilder/kringelkreuz.log"
 echo "Bilder: $bilder"
 exit $fehler

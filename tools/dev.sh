@@ -38,6 +38,9 @@ test)
     installiere "${build_pakete[@]}" "${test_pakete[@]}"
     baue build
     ctest --test-dir build --output-on-failure
+    # Once more with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+    baue build-asan -DKRINGELKREUZ_SANITIZE=ON
+    ctest --test-dir build-asan --output-on-failure
     ;;
 *)
     echo "Aufruf: $0 play|test" >&2
