@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the built program in a real X server with real X input events and watches it
-# from outside the process. Screenshots go to the folder given as second argument.
+# Plays the built program in a real X server (run it under xvfb-run) with real X input
+# events and watches it from outside the process. Screenshots go to the folder given as
+# second argument.
 set -uo pipefail
 programm=$1
 bilder=$2
@@ -27,14 +28,9 @@ pruefe "ohne Anzeige: Status 1" [ "$rc" -eq 1 ]
 pruefe "ohne Anzeige: eine deutsche Zeile" \
     [ "$ausgabe" = "Kringelkreuz kann kein Fenster öffnen: keine grafische Anzeige erreichbar." ]
 
-nummer=$((90 + $$ % 100))
-while [ -e "/tmp/.X$nummer-lock" ]; do nummer=$((nummer + 1)); done
-Xvfb ":$nummer" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "${spiel:-}" "$xvfb" 2>/dev/null' EXIT
-export DISPLAY=":$nummer"
+[ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
+trap 'kill "${spiel:-}" 2>/dev/null' EXIT
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-warte_bis xdpyinfo >/dev/null 2>&1 || { echo "NICHT OK - Xvfb startet nicht"; exit 1; }
 
 # Qt's own options are not honoured: with -platform offscreen honoured no window would
 # map, and the style sheet would paint the menu bar red.

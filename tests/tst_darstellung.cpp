@@ -119,6 +119,7 @@ private slots:
     void qtTexteAufDeutsch()
     {
         RichteProgrammEin();
+        Hauptfenster()->repaint();
         QTRY_COMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(AnwendungsId));
     }

@@ -42,8 +42,15 @@ test)
     baue build-asan -DKRINGELKREUZ_SANITIZE=ON
     ctest --test-dir build-asan --output-on-failure
     ;;
+bench)
+    installiere "${build_pakete[@]}" "${test_pakete[@]}" libxdamage-dev libxtst-dev
+    baue build-bench -DCMAKE_BUILD_TYPE=Release -DKRINGELKREUZ_BENCH=ON
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        ./build-bench/bench/startmessung "${LAEUFE:-20}" ./build-bench/kringelkreuz ./build-bench/bench/boden
+    cmake --build build-bench --target dauerlauf
+    ;;
 *)
-    echo "Aufruf: $0 play|test" >&2
+    echo "Aufruf: $0 play|test|bench" >&2
     exit 2
     ;;
 esac
