@@ -83,13 +83,12 @@ QWidget* Fenster::ErzeugeMdiRahmen()
     for (std::size_t i = 0; i < Menues.size(); ++i) {
         const Menuepunkt& M = Menues[i];
         const QString Caption = QString::fromUtf8(M.Caption);
-        QAction* Aktion = nullptr;
         if (M.Ebene == 0 && i + 1 < Menues.size() && Menues[i + 1].Ebene == 1) {
             Dropdown = Rahmen->menuBar()->addMenu(Caption);
             Dropdown->setObjectName(QString::fromLatin1(M.Name));
             continue;
         }
-        Aktion = M.Ebene == 0 ? Rahmen->menuBar()->addAction(Caption) : Dropdown->addAction(Caption);
+        QAction* Aktion = M.Ebene == 0 ? Rahmen->menuBar()->addAction(Caption) : Dropdown->addAction(Caption);
         Aktion->setObjectName(QString::fromLatin1(M.Name));
         QObject::connect(Aktion, &QAction::triggered, Rahmen,
                          [this, Name = Aktion->objectName()] { Klick(Name); });
