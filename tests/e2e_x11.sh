@@ -46,6 +46,17 @@ import -window "$haupt" "$bilder/hauptfenster.png"
 farbe=$(convert "$bilder/hauptfenster.png" -format '%[hex:p{200,5}]' info:)
 pruefe "Kommandozeile ändert nichts (Menüleiste $farbe)" [ "${farbe:0:6}" != FF0000 ]
 
+# Qt's environment variables still count: at QT_SCALE_FACTOR=2 the window is twice as wide.
+QT_SCALE_FACTOR=2 "$programm" 2>/dev/null &
+doppelt=$!
+warte_bis ist_anzahl '^Kringelkreuz$' 2
+gross=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
+breite=$( [ -n "$gross" ] && xwininfo -id "$gross" | awk '/Width:/ {print $2}')
+pruefe "QT_SCALE_FACTOR=2 wirkt (Breite ${breite:-?})" [ "${breite:-0}" -eq 624 ]
+kill "$doppelt"
+wait "$doppelt" 2>/dev/null
+warte_bis ist_anzahl '^Kringelkreuz$' 1
+
 menue() { # access key of the title, then of the item
     xdotool windowfocus --sync "$haupt"
     xdotool key "alt+$1"
