@@ -46,7 +46,7 @@ QFont Schriftart(const Schrift& S)
     return Font;
 }
 
-void Sprechnamen(QWidget* Control, const Steuerelement& S, const QString& Caption)
+void SetzeSprechname(QWidget* Control, const Steuerelement& S, const QString& Caption)
 {
     if (!S.Sprechname)
         return;
@@ -125,7 +125,7 @@ QWidget* Fenster::ErzeugeFenster()
         Control->setGeometry(Pixel(S->Left), Pixel(S->Top), Pixel(S->Width), Pixel(S->Height));
         if (S->Font.Name)
             Control->setFont(Schriftart(S->Font));
-        Sprechnamen(Control, *S, Caption);
+        SetzeSprechname(Control, *S, Caption);
     }
     return W;
 }
@@ -164,7 +164,7 @@ void Fenster::SetzeCaption(const char* Name, const QString& Text)
         Label->setText(Text);
     for (const Steuerelement& S : layout_.Steuerelemente)
         if (QLatin1StringView(S.Name) == QLatin1StringView(Name))
-            Sprechnamen(Control, S, Text);
+            SetzeSprechname(Control, S, Text);
 }
 
 void Fenster::SetzeAktiv(const char* Name, bool Aktiv)

@@ -70,7 +70,6 @@ public:
 protected:
     // Click of a push button or menu item, by its design name.
     virtual void Klick(const QString& Name) = 0;
-    QWidget* Geladen() const { return fenster_; }
 
 private:
     QWidget* Laden();
