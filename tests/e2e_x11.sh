@@ -5,6 +5,7 @@
 set -uo pipefail
 programm=$1
 bilder=$2
+schliessen=$3 # sends a window the close request of a window manager
 mkdir -p "$bilder"
 fehler=0
 pruefe() { # description, command...
@@ -53,8 +54,12 @@ warte_bis ist_anzahl '^Kringelkreuz$' 2
 gross=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
 breite=$( [ -n "$gross" ] && xwininfo -id "$gross" | awk '/Width:/ {print $2}')
 pruefe "QT_SCALE_FACTOR=2 wirkt (Breite ${breite:-?})" [ "${breite:-0}" -eq 624 ]
-kill "$doppelt"
-wait "$doppelt" 2>/dev/null
+# Closing the main window through the window manager ends the program, without a question.
+"$schliessen" "$gross"
+for i in $(seq 200); do kill -0 "$doppelt" 2>/dev/null || break; sleep 0.05; done
+wait "$doppelt"
+rc=$?
+pruefe "Schließen des Hauptfensters endet mit Status 0" [ "$rc" -eq 0 ]
 warte_bis ist_anzahl '^Kringelkreuz$' 1
 
 menue() { # access key of the title, then of the item
@@ -77,11 +82,14 @@ klicke 0 0 # A1 X
 klicke 0 1 # A2 O
 klicke 1 0 # B1 X
 klicke 1 1 # B2 O
-warte_bis ist_anzahl '^Kringelkreuz$' 2
 pruefe "nach vier Zügen keine Meldung" ist_anzahl '^Spielende$' 0
 import -window "$brett" "$bilder/brett.png"
+# While the board is open the main window takes no close request: it is still there
+# once the next click, sent after the request, has been handled.
+"$schliessen" "$haupt"
 klicke 2 0 # C1 X: top row
 warte_bis ist_anzahl '^Spielende$' 1
+pruefe "Hauptfenster bleibt offen, solange das Brett offen ist" ist_anzahl '^Kringelkreuz$' 2
 pruefe "der fünfte Zug bringt die Meldung \"Spielende\"" ist_anzahl '^Spielende$' 1
 meldung=$(sichtbar '^Spielende$' | head -1)
 import -window root -crop 700x420+0+0 "$bilder/spielende.png"
@@ -94,6 +102,15 @@ liste=$(sichtbar '^Form2$' | head -1)
 import -window "$liste" "$bilder/highscore.png"
 xdotool windowfocus --sync "$liste" key alt+o
 pruefe "OK schließt die Liste" warte_bis ist_anzahl '^Form2$' 0
+
+# A game closed through the window manager ends without a message.
+menue s n
+warte_bis ist_anzahl '^Kringelkreuz$' 2
+brett=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
+klicke 1 1
+"$schliessen" "$brett"
+pruefe "Schließen des Bretts bricht das Spiel ab" warte_bis ist_anzahl '^Kringelkreuz$' 1
+pruefe "abgebrochenes Spiel ohne Meldung" ist_anzahl '^Spielende$' 0
 
 menue s b
 for i in $(seq 200); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.05; done

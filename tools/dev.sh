@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build_pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
-             dpkg-dev file)
+             dpkg-dev file libx11-dev)
 
 installiere() {
     local fehlend=() p
