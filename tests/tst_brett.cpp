@@ -196,7 +196,7 @@ private slots:
             NachDoppelklick = Aufschriften(Brett);
             for (const char* Zug : {"B1", "C1", "B2", "A2", "A3", "B3", "C2"})
                 Klicke(Brett, Zug);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
             Aktiv = Aktive(Brett);
             SchliesseUeberTitelleiste(Brett);
         });
@@ -231,7 +231,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             QTest::keyClick(Brett, Qt::Key_Escape);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
             NachEscapeOffen = Brett->isVisible();
             Texte = Aufschriften(Brett);
             SchliesseUeberTitelleiste(Brett);
@@ -268,7 +268,7 @@ private slots:
                 Standard << (Feld(Brett, Name)->isDefault() || Feld(Brett, Name)->autoDefault());
             }
             Brett->resize(600, 500);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
             for (const QString& Name : Tabfolge)
                 NachGroessenaenderung << Feld(Brett, Name)->geometry();
             SchliesseUeberTitelleiste(Brett);

@@ -125,7 +125,7 @@ private slots:
             Tippe(Qt::Key_S, Qt::AltModifier);
             QTest::mouseClick(Hauptfenster()->windowHandle(), Qt::LeftButton, {},
                               Leiste->mapTo(Hauptfenster(), Spiel));
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
             Aufgeklappt = QApplication::activePopupWidget() != nullptr;
             for (QWidget* T : QApplication::topLevelWidgets())
                 if (T->isVisible() && T != W && T != Hauptfenster())

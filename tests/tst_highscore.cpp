@@ -125,7 +125,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(Liste));
             FokusBeimZeigen = QApplication::focusWidget()->objectName();
             QTest::keyClick(Liste, Qt::Key_Escape);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
             NachEscapeOffen = Liste->isVisible();
             Wie(Liste);
         });
