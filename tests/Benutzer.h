@@ -87,3 +87,9 @@ inline void Klicke(QWidget* Fenster, const QString& Knopf)
 {
     QTest::mouseClick(Fenster->findChild<QPushButton*>(Knopf), Qt::LeftButton);
 }
+
+inline void Klicke(QWidget* Fenster, const QStringList& Knoepfe)
+{
+    for (const QString& Knopf : Knoepfe)
+        Klicke(Fenster, Knopf);
+}

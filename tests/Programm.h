@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Benutzer.h"
 #include "game/Module1.h"
 
 #include <QAction>
@@ -31,4 +32,21 @@ inline QMainWindow* Hauptfenster()
 inline void Waehle(const char* Menuepunkt)
 {
     Hauptfenster()->findChild<QAction*>(QLatin1StringView(Menuepunkt))->trigger();
+}
+
+// Plays a game from "Neu" by clicks on the cells; an outcome message is answered with
+// Return, or the board is closed through its title bar after the moves. True when every
+// window came and was answered.
+inline bool Spiele(const QStringList& Zuege, bool Abbrechen = false)
+{
+    Benutzer B;
+    B.Dann("Form1", [&](QWidget* Brett) {
+        Klicke(Brett, Zuege);
+        if (Abbrechen)
+            Brett->windowHandle()->close();
+    });
+    if (!Abbrechen)
+        B.Dann("QMessageBox", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
+    Waehle("Neu");
+    return B.AllesBeantwortet() && B.Unerwartet().isEmpty();
 }

@@ -99,11 +99,7 @@ private slots:
         } Gesehen;
 
         Benutzer B;
-        B.Dann("Form1",
-               [&](QWidget* Brett) {
-                   for (const QString& Zug : Zuege)
-                       Klicke(Brett, Zug);
-               })
+        B.Dann("Form1", [&](QWidget* Brett) { Klicke(Brett, Zuege); })
             .Dann("QMessageBox", [&](QWidget* W) {
                 auto* Box = qobject_cast<QMessageBox*>(W);
                 Gesehen.Text = Box->text();
@@ -145,24 +141,13 @@ private slots:
         const QStringList Leer(9, QStringLiteral(" "));
         for (const QStringList& Vorher : {QStringList{"A1", "A2", "B1", "B2", "C1"},
                                           QStringList{"B2", "A1", "C3"}}) {
-            bool Gewonnen = Vorher.size() == 5;
-            Benutzer B;
-            B.Dann("Form1", [&](QWidget* Brett) {
-                for (const QString& Zug : Vorher)
-                    Klicke(Brett, Zug);
-                if (!Gewonnen)
-                    SchliesseUeberTitelleiste(Brett);
-            });
-            if (Gewonnen)
-                B.Dann("QMessageBox", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
-            Waehle("Neu");
-            QVERIFY(B.AllesBeantwortet());
-            QCOMPARE(B.Unerwartet(), QStringList());
+            QVERIFY(Spiele(Vorher, Vorher.size() != 5));
             QCOMPARE(Spielstand.Siege1, 1);
             QCOMPARE(Spielstand.Siege2, 0);
 
             QStringList Anfang, Aktiv;
             QString AnfangsFokus, ErsteMarke;
+            Benutzer B;
             B.Dann("Form1", [&](QWidget* Brett) {
                 QVERIFY(QTest::qWaitForWindowActive(Brett));
                 Anfang = Aufschriften(Brett);
@@ -194,8 +179,7 @@ private slots:
             Klicke(Brett, "A1");
             Klicke(Brett, "A1");
             NachDoppelklick = Aufschriften(Brett);
-            for (const char* Zug : {"B1", "C1", "B2", "A2", "A3", "B3", "C2"})
-                Klicke(Brett, Zug);
+            Klicke(Brett, {"B1", "C1", "B2", "A2", "A3", "B3", "C2"});
             QCoreApplication::processEvents();
             Aktiv = Aktive(Brett);
             SchliesseUeberTitelleiste(Brett);
@@ -304,15 +288,7 @@ private slots:
     {
         QFETCH(QStringList, Zuege);
         Spielstand.Siege1 = Spielstand.Siege2 = 32767;
-        Benutzer B;
-        B.Dann("Form1",
-               [&](QWidget* Brett) {
-                   for (const QString& Zug : Zuege)
-                       Klicke(Brett, Zug);
-               })
-            .Dann("QMessageBox", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
-        Waehle("Neu");
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY(Spiele(Zuege));
         QCOMPARE(Spielstand.Siege1, 32767);
         QCOMPARE(Spielstand.Siege2, 32767);
     }

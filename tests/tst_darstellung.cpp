@@ -49,8 +49,7 @@ QList<Aufnahme> AlleFenster(const QString& Zusatz = {})
     Benutzer B;
     B.Dann("Form1",
            [&](QWidget* Brett) {
-               for (const char* Zug : {"A1", "A2", "B1", "B2"})
-                   Klicke(Brett, Zug);
+               Klicke(Brett, {"A1", "A2", "B1", "B2"});
                Bilder << Nimm("brett" + Zusatz, Brett);
                Klicke(Brett, "C1");
            })
@@ -67,11 +66,6 @@ QList<Aufnahme> AlleFenster(const QString& Zusatz = {})
     if (!B.AllesBeantwortet())
         return {};
     return Bilder;
-}
-
-double Helligkeit(const QColor& Farbe)
-{
-    return Farbe.lightnessF();
 }
 
 } // namespace
@@ -111,7 +105,7 @@ private slots:
         for (const auto& [Bild, Ort] : {std::pair{Bilder[0].Bild, QPoint(150, 150)},
                                         std::pair{Bilder[1].Bild, QPoint(64, 150)},
                                         std::pair{Bilder[3].Bild, QPoint(300, 200)}})
-            QVERIFY(Helligkeit(Bild.toImage().pixelColor(Ort * M)) < 0.3);
+            QVERIFY(Bild.toImage().pixelColor(Ort * M).lightnessF() < 0.3);
         const QImage Jetzt = Hauptfenster()->centralWidget()->grab().toImage();
         QCOMPARE(Jetzt.pixelColor(QPoint(100, 100) * M).rgb(), Vorher.color(QPalette::Mid).rgb());
     }

@@ -16,21 +16,6 @@ QString Text(QWidget* Liste, const char* Label)
     return Liste->findChild<QLabel*>(QLatin1StringView(Label))->text();
 }
 
-void Spiele(const QStringList& Zuege, bool Abbrechen = false)
-{
-    Benutzer B;
-    B.Dann("Form1", [&](QWidget* Brett) {
-        for (const QString& Zug : Zuege)
-            Klicke(Brett, Zug);
-        if (Abbrechen)
-            Brett->windowHandle()->close();
-    });
-    if (!Abbrechen)
-        B.Dann("QMessageBox", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
-    Waehle("Neu");
-    QVERIFY(B.AllesBeantwortet());
-}
-
 const QStringList Sieg1 = {"A1", "A2", "B1", "B2", "C1"};
 const QStringList Sieg2 = {"A1", "A2", "B1", "B2", "C3", "C2"};
 const QStringList Remis = {"A1", "B1", "C1", "B2", "A2", "A3", "B3", "C2", "C3"};
@@ -78,14 +63,14 @@ private slots:
     void werteWachsenMitDenSiegen()
     {
         QCOMPARE(Highscore(), (QStringList{" 0", " 0"}));
-        Spiele(Sieg1);
-        Spiele(Sieg2);
-        Spiele(Sieg1);
+        QVERIFY(Spiele(Sieg1));
+        QVERIFY(Spiele(Sieg2));
+        QVERIFY(Spiele(Sieg1));
         QCOMPARE(Highscore(), (QStringList{" 2", " 1"}));
-        Spiele(Remis);
-        Spiele({"A1", "A2", "B1", "B2"}, true);
+        QVERIFY(Spiele(Remis));
+        QVERIFY(Spiele({"A1", "A2", "B1", "B2"}, true));
         QCOMPARE(Highscore(), (QStringList{" 2", " 1"}));
-        Spiele(Sieg2);
+        QVERIFY(Spiele(Sieg2));
         QCOMPARE(Highscore(), (QStringList{" 2", " 2"}));
         Spielstand.Siege1 = 12;
         QCOMPARE(Highscore(), (QStringList{" 12", " 2"}));
