@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
+#include "game/Spielregeln.h"
+
 #include <cstdint>
 
 // Shared state of the whole run. The windows read and assign its fields directly.
@@ -12,19 +14,16 @@ struct Spielstandsatz {
     std::int16_t Zaehler = 0;
     std::int16_t Siege1 = 0;
     std::int16_t Siege2 = 0;
-    std::array<std::int16_t, 9> Felder{};
+    Spielregeln::Felder Felder{};
 };
-
-// The cell names in the order of Felder: down the left, middle, then right column.
-inline constexpr std::array<const char*, 9> Zellennamen = {
-    "A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"};
 
 inline Spielstandsatz Spielstand;
 
 // Prepares a new game; the tallies run on.
 void Zuruecksetzen();
 
-// Entry point of the program: shows the main window and returns.
+// Entry point of the program: shows the main window and returns. It needs the windows,
+// so it is defined with the start-up in app/Main.cpp.
 void Main();
 
 } // namespace Module1

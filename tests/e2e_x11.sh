@@ -21,17 +21,63 @@ warte_bis() { # command...; polls for up to 10 s
 sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 anzahl() { sichtbar "$1" | wc -l; }
 ist_anzahl() { [ "$(anzahl "$1")" -eq "$2" ]; }
+bleibt_anzahl() { # title, count; true when the count holds for a whole second
+    local i
+    for i in $(seq 20); do ist_anzahl "$1" "$2" || return 1; sleep 0.05; done
+}
+ende_von() { # pid; waits up to 10 s for the program to end, else ends it; status in $status
+    local i
+    for i in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$1" 2>/dev/null && { kill -9 "$1"; echo "(beendet: lief nach 10 s noch)"; }
+    wait "$1"
+    status=$?
+}
 
-# Without any display the program says so in one German line and fails cleanly.
-ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programm" 2>&1 >/dev/null)
+# Without a window the program fails cleanly: Qt's own lines, then one German line that
+# names the cause.
+ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$programm" 2>&1 >/dev/null)
 rc=$?
 pruefe "ohne Anzeige: Status 1" [ "$rc" -eq 1 ]
-pruefe "ohne Anzeige: eine deutsche Zeile" \
-    [ "$ausgabe" = "Kringelkreuz kann kein Fenster öffnen: keine grafische Anzeige erreichbar." ]
+pruefe "ohne Anzeige: zuletzt die deutsche Zeile" \
+    [ "$(tail -n 1 <<<"$ausgabe")" = "Kringelkreuz kann kein Fenster öffnen: keine grafische Anzeige erreichbar." ]
+pruefe "ohne Anzeige: Qts eigene Zeile zum Grund" grep -q "could not connect to display" <<<"$ausgabe"
 
 [ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
-trap 'kill "${spiel:-}" 2>/dev/null' EXIT
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+trap 'kill -9 ${spiel:-} ${doppelt:-} ${andere:-} 2>/dev/null' EXIT
+unset WAYLAND_DISPLAY
+
+ausgabe=$(QT_QPA_PLATFORM=garbage timeout 10 "$programm" 2>&1 >/dev/null)
+rc=$?
+pruefe "fehlendes Anzeigemodul: Status 1" [ "$rc" -eq 1 ]
+pruefe "fehlendes Anzeigemodul: die deutsche Zeile nennt es" \
+    [ "$(tail -n 1 <<<"$ausgabe")" = 'Kringelkreuz kann kein Fenster öffnen: das verlangte Anzeigemodul "garbage" fehlt.' ]
+pruefe "fehlendes Anzeigemodul: Qts eigene Zeile" \
+    grep -q 'Could not find the Qt platform plugin "garbage"' <<<"$ausgabe"
+unset QT_QPA_PLATFORM
+
+# With standard error closed and a start-up line to print, the window still comes.
+env -u XDG_RUNTIME_DIR "$programm" 2>&- &
+andere=$!
+pruefe "Standardfehler geschlossen: Fenster erscheint" warte_bis ist_anzahl '^Kringelkreuz$' 1
+"$schliessen" "$(sichtbar '^Kringelkreuz$' | head -1)"
+ende_von $andere
+pruefe "Standardfehler geschlossen: Status 0" [ "$status" -eq 0 ]
+
+# A scale factor that is no positive number counts as not given, and says so.
+for faktor in -1 0; do
+    QT_SCALE_FACTOR=$faktor "$programm" 2>"$bilder/massstab.log" &
+    andere=$!
+    warte_bis ist_anzahl '^Kringelkreuz$' 1
+    fenster=$(sichtbar '^Kringelkreuz$' | head -1)
+    breite=$( [ -n "$fenster" ] && xwininfo -id "$fenster" | awk '/Width:/ {print $2}')
+    pruefe "QT_SCALE_FACTOR=$faktor: Fenster in Entwurfsbreite (${breite:-?})" [ "${breite:-0}" -eq 312 ]
+    pruefe "QT_SCALE_FACTOR=$faktor: eine deutsche Zeile" \
+        grep -qx "Kringelkreuz: QT_SCALE_FACTOR=\"$faktor\" ist keine positive Zahl und bleibt unbeachtet." \
+        "$bilder/massstab.log"
+    [ -n "$fenster" ] && "$schliessen" "$fenster"
+    ende_von $andere
+    pruefe "QT_SCALE_FACTOR=$faktor: Status 0" [ "$status" -eq 0 ]
+done
 
 # Qt's own options are not honoured: with -platform offscreen honoured no window would
 # map, and the style sheet would paint the menu bar red.
@@ -56,9 +102,8 @@ breite=$( [ -n "$gross" ] && xwininfo -id "$gross" | awk '/Width:/ {print $2}')
 pruefe "QT_SCALE_FACTOR=2 wirkt (Breite ${breite:-?})" [ "${breite:-0}" -eq 624 ]
 # Closing the main window through the window manager ends the program, without a question.
 "$schliessen" "$gross"
-for i in $(seq 200); do kill -0 "$doppelt" 2>/dev/null || break; sleep 0.05; done
-wait "$doppelt"
-rc=$?
+ende_von "$doppelt"
+rc=$status
 pruefe "Schließen des Hauptfensters endet mit Status 0" [ "$rc" -eq 0 ]
 warte_bis ist_anzahl '^Kringelkreuz$' 1
 
@@ -112,10 +157,69 @@ klicke 1 1
 pruefe "Schließen des Bretts bricht das Spiel ab" warte_bis ist_anzahl '^Kringelkreuz$' 1
 pruefe "abgebrochenes Spiel ohne Meldung" ist_anzahl '^Spielende$' 0
 
+# Input sent while the program is held (SIGSTOP) is handled in one go when it goes on:
+# whatever was queued for a window before it closed must not act on it.
+brett_oeffnen() {
+    menue s n
+    warte_bis ist_anzahl '^Kringelkreuz$' 2
+    brett=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$brett")"
+}
+angehalten() { # command...: run while the program is stopped
+    kill -STOP "$spiel"
+    "$@"
+    sleep 0.3
+    kill -CONT "$spiel"
+}
+
+# The board closed and the "Spiel" title clicked right behind, then N: whether or not
+# that choice is taken, the next board is a fresh one that plays to a win.
+brett_oeffnen
+klicke 0 0; klicke 1 1; klicke 1 0 # A1 B2 B1
+schliessen_und_spiel() {
+    "$schliessen" "$brett"
+    eval "$(xdotool getwindowgeometry --shell "$haupt")"
+    xdotool mousemove --sync $((X + 20)) $((Y + 10)) click 1
+}
+angehalten schliessen_und_spiel
+warte_bis ist_anzahl '^Kringelkreuz$' 1
+if warte_bis ist_anzahl '^kringelkreuz$' 1; then xdotool key n; fi
+warte_bis ist_anzahl '^Kringelkreuz$' 2 || brett_oeffnen
+brett=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$brett")"
+import -window "$brett" "$bilder/brett-nach-schnellem-neu.png"
+klicke 0 0; klicke 0 1; klicke 1 0; klicke 1 1; klicke 2 0 # A1 A2 B1 B2 C1
+pruefe "schnelles Neu: frisches Brett, der fünfte Zug gewinnt" warte_bis ist_anzahl '^Spielende$' 1
+xdotool windowfocus --sync "$(sichtbar '^Spielende$' | head -1)" key Return
+warte_bis ist_anzahl '^Kringelkreuz$' 1
+
+# OK on the outcome box and a free cell clicked right behind it: one message, one win.
+brett_oeffnen
+klicke 0 0; klicke 0 1; klicke 1 0; klicke 1 1; klicke 2 0 # A1 A2 B1 B2 C1
+warte_bis ist_anzahl '^Spielende$' 1
+meldung=$(sichtbar '^Spielende$' | head -1)
+ok_und_c3() {
+    xdotool windowfocus "$meldung" key Return
+    klicke 2 2
+}
+angehalten ok_und_c3
+pruefe "Klick hinter OK: Brett zu" warte_bis ist_anzahl '^Kringelkreuz$' 1
+pruefe "Klick hinter OK: keine zweite Meldung" bleibt_anzahl '^Spielende$' 0
+
+# The board closed one move before a win, the winning cell clicked right behind: abandoned.
+brett_oeffnen
+klicke 0 0; klicke 1 1; klicke 1 0; klicke 0 2 # A1 B2 B1 A3
+schliessen_und_c1() {
+    "$schliessen" "$brett"
+    klicke 2 0
+}
+angehalten schliessen_und_c1
+pruefe "Klick hinter dem Schließen: Brett zu" warte_bis ist_anzahl '^Kringelkreuz$' 1
+pruefe "Klick hinter dem Schließen: keine Meldung" bleibt_anzahl '^Spielende$' 0
+
 menue s b
-for i in $(seq 200); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.05; done
-wait "$spiel"
-rc=$?
+ende_von "$spiel"
+rc=$status
 pruefe "Beenden endet mit Status 0" [ "$rc" -eq 0 ]
 [ "$rc" -eq 0 ] || cat "$bilder/kringelkreuz.log"
 echo "Bilder: $bilder"

@@ -24,13 +24,6 @@ QString FokusName()
     return QApplication::focusWidget() ? Name(QApplication::focusWidget()) : QString();
 }
 
-// A key as the window system delivers it to the window that has the keyboard.
-void Taste(Qt::Key K, Qt::KeyboardModifiers Mod = Qt::NoModifier)
-{
-    QTRY_VERIFY(QGuiApplication::focusWindow());
-    QTest::keyClick(QGuiApplication::focusWindow(), K, Mod);
-}
-
 } // namespace
 
 class tst_Barrierefrei : public QObject {
@@ -60,7 +53,7 @@ private slots:
                         Gesperrt << Zugang(Knopf)->state().disabled;
                     }
                 }
-                Taste(Qt::Key_Space);
+                QVERIFY(Taste(Qt::Key_Space));
             }
         });
         B.Dann("QMessageBox", [&](QWidget* Box) {
@@ -68,20 +61,18 @@ private slots:
             Rolle = Z->role() == QAccessible::AlertMessage ? "Hinweis" : "anderes";
             Titel = Z->text(QAccessible::Name);
             Meldung = Z->text(QAccessible::Value);
-            Taste(Qt::Key_Return);
+            QVERIFY(Taste(Qt::Key_Return));
         });
         B.Dann("Form2", [&](QWidget* W) {
             for (const char* Label : {"LabelA", "LabelB"})
                 Liste << Name(W->findChild<QWidget*>(Label));
-            Taste(Qt::Key_O, Qt::AltModifier);
+            QVERIFY(Taste(Qt::Key_O, Qt::AltModifier));
         });
-        QTimer::singleShot(0, [] {
-            Taste(Qt::Key_S, Qt::AltModifier);
-            QTRY_VERIFY(QApplication::activePopupWidget());
-            Taste(Qt::Key_N);
-        });
-        QTRY_VERIFY(!Offen("Form1"));
-        Taste(Qt::Key_H, Qt::AltModifier);
+        bool Gewaehlt = false;
+        QTimer::singleShot(0, [&] { Gewaehlt = WaehleMitTasten(Qt::Key_S, Qt::Key_N); });
+        QTRY_VERIFY(Gewaehlt);
+        QVERIFY(!Offen("Form1"));
+        QVERIFY(Taste(Qt::Key_H, Qt::AltModifier));
         QTRY_VERIFY(B.AllesBeantwortet() && !Offen("Form2"));
 
         QCOMPARE(Brettname, QStringList{"Kringelkreuz"});
@@ -126,7 +117,7 @@ private slots:
         });
         Waehle("Highscore");
         Pruefe(Hauptfenster());
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(Namenlos, QStringList());
     }
 };

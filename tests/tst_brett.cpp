@@ -12,6 +12,25 @@ namespace {
 
 const QStringList Tabfolge = {"A1", "B1", "C1", "A2", "A3", "B2", "B3", "C2", "C3"};
 
+// The board a list of moves leaves in Spielstand.Felder, written down the left, middle
+// and right column: "X", "O" or "." per cell.
+QString ErwarteteFelder(const QStringList& Zuege)
+{
+    static const QStringList Reihenfolge = {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"};
+    QString Felder(9, QLatin1Char('.'));
+    for (qsizetype i = 0; i < Zuege.size(); ++i)
+        Felder[Reihenfolge.indexOf(Zuege[i])] = i % 2 ? QLatin1Char('O') : QLatin1Char('X');
+    return Felder;
+}
+
+QString Felder()
+{
+    QString Text;
+    for (const std::int16_t Wert : Spielstand.Felder)
+        Text += Wert == 1 ? QLatin1Char('X') : Wert == -1 ? QLatin1Char('O') : Wert == 0 ? QLatin1Char('.') : QLatin1Char('?');
+    return Text;
+}
+
 QPushButton* Feld(QWidget* Brett, const QString& Name)
 {
     return Brett->findChild<QPushButton*>(Name);
@@ -64,19 +83,33 @@ private slots:
         QTest::addColumn<QString>("Meldung");
         QTest::addColumn<int>("Plus1");
         QTest::addColumn<int>("Plus2");
-        QTest::newRow("Spieler 1 im fünften Zug")
-            << QStringList{"A1", "A2", "B1", "B2", "C1"} << "Spieler 1 hat gewonnen" << 1 << 0;
-        QTest::newRow("Spieler 2 im sechsten Zug")
-            << QStringList{"A1", "A2", "B1", "B2", "C3", "C2"} << "Spieler 2 hat gewonnen" << 0 << 1;
-        QTest::newRow("unentschieden, jede Linie gemischt")
-            << QStringList{"A1", "B1", "C1", "B2", "A2", "A3", "B3", "C2", "C3"} << "Unentschieden!" << 0
-            << 0;
+        QTest::newRow("Spieler 1 im fünften Zug") << Partie::Sieg1 << "Spieler 1 hat gewonnen" << 1 << 0;
+        QTest::newRow("Spieler 2 im sechsten Zug") << Partie::Sieg2 << "Spieler 2 hat gewonnen" << 0 << 1;
+        QTest::newRow("unentschieden, jede Linie gemischt") << Partie::Remis << "Unentschieden!" << 0 << 0;
         QTest::newRow("neunter Zug gewinnt")
             << QStringList{"A1", "C1", "B1", "A2", "B2", "A3", "C2", "B3", "C3"}
             << "Spieler 1 hat gewonnen" << 1 << 0;
         QTest::newRow("neunter Zug schließt zwei Linien")
             << QStringList{"A1", "A2", "C1", "B1", "A3", "B3", "C3", "C2", "B2"}
             << "Spieler 1 hat gewonnen" << 1 << 0;
+        // Each of the eight lines won once by each player.
+        const struct {
+            const char* Linie;
+            QStringList Spieler1, Spieler2;
+        } Linien[] = {
+            {"linke Spalte", {"A1", "B1", "A2", "B2", "A3"}, {"B1", "A1", "C2", "A2", "B3", "A3"}},
+            {"obere Zeile", {"A1", "A2", "B1", "B2", "C1"}, {"A2", "A1", "C2", "B1", "B3", "C1"}},
+            {"mittlere Spalte", {"B1", "A1", "B2", "A2", "B3"}, {"A1", "B1", "C2", "B2", "A3", "B3"}},
+            {"rechte Spalte", {"C1", "A1", "C2", "A2", "C3"}, {"A1", "C1", "B2", "C2", "A3", "C3"}},
+            {"mittlere Zeile", {"A2", "A1", "B2", "B1", "C2"}, {"A1", "A2", "C1", "B2", "B3", "C2"}},
+            {"untere Zeile", {"A3", "A1", "B3", "B1", "C3"}, {"A1", "A3", "C1", "B3", "B2", "C3"}},
+            {"Diagonale von oben links", {"A1", "A2", "B2", "B1", "C3"}, {"A2", "A1", "C1", "B2", "B3", "C3"}},
+            {"Diagonale von unten links", {"A3", "A1", "B2", "A2", "C1"}, {"A1", "A3", "C2", "B2", "B3", "C1"}},
+        };
+        for (const auto& L : Linien) {
+            QTest::addRow("%s, Spieler 1", L.Linie) << L.Spieler1 << "Spieler 1 hat gewonnen" << 1 << 0;
+            QTest::addRow("%s, Spieler 2", L.Linie) << L.Spieler2 << "Spieler 2 hat gewonnen" << 0 << 1;
+        }
     }
 
     // The outcome is shown over the board with its last mark; only after OK does the
@@ -116,7 +149,7 @@ private slots:
             });
         Waehle("Neu");
 
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(B.Unerwartet(), QStringList());
         QCOMPARE(Gesehen.Text, Meldung);
         QCOMPARE(Gesehen.Titel, QStringLiteral("Spielende"));
@@ -130,6 +163,7 @@ private slots:
         QCOMPARE(Spielstand.Siege1, 3 + Plus1);
         QCOMPARE(Spielstand.Siege2, 5 + Plus2);
         QVERIFY(!Offen("Form1"));
+        QCOMPARE(Felder(), ErwarteteFelder(Zuege));
         QCOMPARE(Spielstand.Zaehler, Zuege.size());
         QCOMPARE(Spielstand.AmZug, Zuege.size() % 2 ? -1 : 1);
     }
@@ -158,7 +192,7 @@ private slots:
                 SchliesseUeberTitelleiste(Brett);
             });
             Waehle("Neu");
-            QVERIFY(B.AllesBeantwortet());
+            QVERIFY_BEANTWORTET(B);
             QCOMPARE(B.Unerwartet(), QStringList());
             QCOMPARE(Anfang, Leer);
             QCOMPARE(Aktiv, Tabfolge);
@@ -185,7 +219,7 @@ private slots:
             SchliesseUeberTitelleiste(Brett);
         });
         Waehle("Neu");
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(B.Unerwartet(), QStringList());
         QCOMPARE(NachDoppelklick, (QStringList{"X", " ", " ", " ", " ", " ", " ", " ", " "}));
         QCOMPARE(Aktiv, QStringList{"C3"});
@@ -221,7 +255,7 @@ private slots:
             SchliesseUeberTitelleiste(Brett);
         });
         Waehle("Neu");
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(Runde, Tabfolge);
         QCOMPARE(FokusNachZug, QStringLiteral("B1"));
         QCOMPARE(NachZuegen, (QStringList{"A2", "A3", "B2", "B3", "C2", "C3", "B1"}));
@@ -258,13 +292,14 @@ private slots:
             SchliesseUeberTitelleiste(Brett);
         });
         Waehle("Neu");
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(Titel, QStringLiteral("Kringelkreuz"));
         QCOMPARE(Groesse, QSize(338, 302));
         QCOMPARE(Orte, Erwartet);
         QCOMPARE(NachGroessenaenderung, Erwartet);
         QCOMPARE(Standard, QList<bool>(9, false));
         for (const QFont& Schrift : Schriften) {
+            QCOMPARE(Schrift.families().value(0), QStringLiteral("MS Sans Serif"));
             QCOMPARE(Schrift.pointSizeF(), 30.0);
             QCOMPARE(Schrift.weight(), QFont::Normal);
             QVERIFY(!Schrift.italic() && !Schrift.underline() && !Schrift.strikeOut());
@@ -276,12 +311,39 @@ private slots:
         }
     }
 
+    // While the outcome is shown, a click on a cell that is still free does nothing: the
+    // box blocks the board, and the board takes no click while its move is being handled.
+    void klickWaehrendDerMeldung()
+    {
+        QString Aufschrift = "?";
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) { Klicke(Brett, Partie::Sieg1); })
+            .Dann("QMessageBox", [&](QWidget* Box) {
+                const QPointer<QWidget> Brett = Offen("Form1");
+                QVERIFY(Brett);
+                QPushButton* Frei = Feld(Brett, "C3");
+                QTest::mouseClick(Brett->windowHandle(), Qt::LeftButton, {},
+                                  Frei->mapTo(Brett, Frei->rect().center()));
+                QTest::mouseClick(Frei, Qt::LeftButton);
+                QTest::keyClick(Frei, Qt::Key_Space);
+                Aufschrift = Frei->text();
+                QTest::keyClick(Box, Qt::Key_Return);
+            });
+        Waehle("Neu");
+        QVERIFY_BEANTWORTET(B);
+        QCOMPARE(B.Unerwartet(), QStringList());
+        QCOMPARE(Aufschrift, QStringLiteral(" "));
+        QCOMPARE(Spielstand.Siege1, 1);
+        QCOMPARE(Spielstand.Siege2, 0);
+        QCOMPARE(Spielstand.Zaehler, 5);
+    }
+
     // A tally at the largest 16-bit count stays there instead of turning negative.
     void siegeBleibenBeimHoechstwert_data()
     {
         QTest::addColumn<QStringList>("Zuege");
-        QTest::newRow("Spieler 1") << QStringList{"A1", "A2", "B1", "B2", "C1"};
-        QTest::newRow("Spieler 2") << QStringList{"A1", "A2", "B1", "B2", "C3", "C2"};
+        QTest::newRow("Spieler 1") << Partie::Sieg1;
+        QTest::newRow("Spieler 2") << Partie::Sieg2;
     }
 
     void siegeBleibenBeimHoechstwert()

@@ -148,7 +148,7 @@ public:
         });
         Waehle("Neu");
         if (Abweichung.isEmpty() && !B.AllesBeantwortet())
-            Abweichung = "erwartetes Fenster kam nicht";
+            Abweichung = B.Bericht();
         if (Abweichung.isEmpty() && !B.Unerwartet().isEmpty())
             Abweichung = "unerwartete Meldung: " + B.Unerwartet().join(", ");
         if (Abweichung.isEmpty() && Offen("Form1"))

@@ -20,6 +20,14 @@ struct Eintrag {
     bool operator==(const Eintrag&) const = default;
 };
 
+char* toString(const Eintrag& E)
+{
+    return QTest::toString(QStringLiteral("%1 \"%2\"%3%4%5%6")
+                               .arg(E.Name, E.Text, E.Aufklappbar ? " aufklappbar" : "",
+                                    E.Trenner ? " Trenner" : "", E.Aktiv ? "" : " gesperrt",
+                                    E.Kurzwahl.isEmpty() ? QString() : " " + E.Kurzwahl.toString()));
+}
+
 QList<Eintrag> Eintraege(const QList<QAction*>& Aktionen)
 {
     QList<Eintrag> Liste;
@@ -85,12 +93,10 @@ private slots:
                 Brett << W->findChild<QPushButton*>(Name)->text();
             W->windowHandle()->close();
         });
-        QTimer::singleShot(0, [] {
-            Tippe(Qt::Key_S, Qt::AltModifier);
-            QTRY_VERIFY(QApplication::activePopupWidget());
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
-        });
+        bool Gewaehlt = false;
+        QTimer::singleShot(0, [&] { Gewaehlt = WaehleMitTasten(Qt::Key_S, Qt::Key_N); });
         QTRY_VERIFY(B.AllesBeantwortet() && !Offen("Form1"));
+        QVERIFY(Gewaehlt);
         QCOMPARE(Brett, (QStringList{" ", " ", " "}));
 
         B.Dann("Form2", [&](QWidget* W) {
@@ -133,7 +139,7 @@ private slots:
             W->windowHandle()->close();
         });
         Waehle(Menuepunkt.toLatin1().constData());
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(B.Unerwartet(), QStringList());
         QVERIFY(!Aufgeklappt);
         QCOMPARE(AndereFenster, QStringList());
@@ -158,19 +164,18 @@ private slots:
     {
         QFETCH(bool, UeberMenue);
         QPointer<QMainWindow> H = Hauptfenster();
-        QTimer::singleShot(0, [UeberMenue] {
-            if (!UeberMenue) {
+        bool Gewaehlt = !UeberMenue;
+        QTimer::singleShot(0, [&] {
+            if (UeberMenue)
+                Gewaehlt = WaehleMitTasten(Qt::Key_S, Qt::Key_B);
+            else
                 Hauptfenster()->windowHandle()->close();
-                return;
-            }
-            Tippe(Qt::Key_S, Qt::AltModifier);
-            QTRY_VERIFY(QApplication::activePopupWidget());
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
         });
         QTimer Notbremse;
         Notbremse.callOnTimeout([] { QCoreApplication::exit(99); });
         Notbremse.start(10000);
         QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(Gewaehlt);
         QVERIFY(H.isNull());
         for (QWidget* W : QApplication::topLevelWidgets())
             QVERIFY2(!W->isVisible(), qPrintable(W->objectName()));

@@ -16,10 +16,6 @@ QString Text(QWidget* Liste, const char* Label)
     return Liste->findChild<QLabel*>(QLatin1StringView(Label))->text();
 }
 
-const QStringList Sieg1 = {"A1", "A2", "B1", "B2", "C1"};
-const QStringList Sieg2 = {"A1", "A2", "B1", "B2", "C3", "C2"};
-const QStringList Remis = {"A1", "B1", "C1", "B2", "A2", "A3", "B3", "C2", "C3"};
-
 // Opens the list from the menu, reads both values and closes it with OK.
 QStringList Highscore()
 {
@@ -63,14 +59,14 @@ private slots:
     void werteWachsenMitDenSiegen()
     {
         QCOMPARE(Highscore(), (QStringList{" 0", " 0"}));
-        QVERIFY(Spiele(Sieg1));
-        QVERIFY(Spiele(Sieg2));
-        QVERIFY(Spiele(Sieg1));
+        QVERIFY(Spiele(Partie::Sieg1));
+        QVERIFY(Spiele(Partie::Sieg2));
+        QVERIFY(Spiele(Partie::Sieg1));
         QCOMPARE(Highscore(), (QStringList{" 2", " 1"}));
-        QVERIFY(Spiele(Remis));
+        QVERIFY(Spiele(Partie::Remis));
         QVERIFY(Spiele({"A1", "A2", "B1", "B2"}, true));
         QCOMPARE(Highscore(), (QStringList{" 2", " 1"}));
-        QVERIFY(Spiele(Sieg2));
+        QVERIFY(Spiele(Partie::Sieg2));
         QCOMPARE(Highscore(), (QStringList{" 2", " 2"}));
         Spielstand.Siege1 = 12;
         QCOMPARE(Highscore(), (QStringList{" 12", " 2"}));
@@ -78,6 +74,8 @@ private slots:
 
     void nieLabel6()
     {
+        Spielstand.Siege1 = 12;
+        Spielstand.Siege2 = 2;
         Beim_Zeigen Zeigen;
         QCOMPARE(Highscore(), (QStringList{" 12", " 2"}));
         QCOMPARE(Zeigen.Gesehen, (QStringList{" 12", " 2"}));
@@ -115,7 +113,7 @@ private slots:
             Wie(Liste);
         });
         Waehle("Highscore");
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(FokusBeimZeigen, QStringLiteral("Command1"));
         QVERIFY(NachEscapeOffen);
         QVERIFY(!Offen("Form2"));
@@ -124,9 +122,12 @@ private slots:
 
     void gestaltung()
     {
+        Spielstand.Siege1 = 12;
+        Spielstand.Siege2 = 2;
         struct Control {
             QString Name, Text;
             QRect Ort;
+            Qt::Alignment Ausrichtung = Qt::AlignLeft | Qt::AlignTop;
         };
         const QList<Control> Erwartet = {
             {"Label1", "Highscoreliste", {48, 8, 225, 49}}, {"Label2", "Spieler", {16, 72, 73, 17}},
@@ -146,7 +147,7 @@ private slots:
             Groesse = Liste->size();
             for (const Control& C : Erwartet) {
                 auto* L = Liste->findChild<QLabel*>(C.Name);
-                Gesehen.append({C.Name, L->text(), L->geometry()});
+                Gesehen.append({C.Name, L->text(), L->geometry(), L->alignment()});
             }
             auto* Ok = Liste->findChild<QPushButton*>("Command1");
             Knopftext = Ok->text();
@@ -159,12 +160,13 @@ private slots:
             Klicke(Liste, "Command1");
         });
         Waehle("Highscore");
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(Titel, QStringLiteral("Form2"));
         QCOMPARE(Groesse, QSize(312, 213));
         for (qsizetype i = 0; i < Erwartet.size(); ++i) {
             QCOMPARE(Gesehen[i].Text, Erwartet[i].Text);
             QCOMPARE(Gesehen[i].Ort, Erwartet[i].Ort);
+            QCOMPARE(Gesehen[i].Ausrichtung & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         }
         QCOMPARE(Knopftext, QStringLiteral("&OK"));
         QCOMPARE(Knopf, QRect(120, 168, 81, 33));
@@ -172,6 +174,7 @@ private slots:
         QCOMPARE(Ueberschrift.pointSizeF(), 26.25);
         QCOMPARE(Ueberschrift.weight(), QFont::Normal);
         QVERIFY(!Ueberschrift.italic() && !Ueberschrift.underline() && !Ueberschrift.strikeOut());
+        QCOMPARE(Ueberschrift.families().value(0), QStringLiteral("Arial"));
         QVERIFY2(QStringList({"Arial", "Liberation Sans", "DejaVu Sans"})
                      .contains(QFontInfo(Ueberschrift).family()),
                  qPrintable(QFontInfo(Ueberschrift).family()));

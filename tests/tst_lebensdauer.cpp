@@ -69,7 +69,7 @@ private slots:
         QVERIFY(NachDemErsten.Objekte > 0);
         for (int i = 1; i < 1000; ++i)
             EinMal(i);
-        QVERIFY(B.AllesBeantwortet());
+        QVERIFY_BEANTWORTET(B);
         QCOMPARE(Jetzt(), NachDemErsten);
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Fenster.h"
 
 #include <QAction>
@@ -11,11 +12,99 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
 
+// Keeps the promises of one loaded window. From its closing on, the window takes no
+// input: whatever was queued for it before (clicks, keys, close requests) is dropped,
+// and the modal showing that waits on it ends at once. While one of its click handlers
+// runs it takes no other click, so no Click starts inside another.
+class Waechter : public QObject {
+public:
+    Waechter(Fenster& F, QWidget* W)
+        : QObject(W)
+        , fenster_(F)
+    {
+    }
+
+    bool Geschlossen() const { return geschlossen_; }
+    bool Gesperrt() const { return geschlossen_ || handler_ > 0; }
+    void Bewache(QWidget* W) { W->installEventFilter(this); }
+
+    void Warte()
+    {
+        if (geschlossen_)
+            return;
+        QEventLoop Schleife;
+        schleife_ = &Schleife;
+        Schleife.exec(QEventLoop::DialogExec);
+    }
+
+    // Runs one Click unless the window takes no input.
+    void Klick(Klickhandler Handler, const char* Name)
+    {
+        if (Gesperrt())
+            return;
+        const QPointer<Waechter> Selbst = this;
+        ++handler_;
+        Handler(fenster_, Name);
+        if (Selbst)
+            --handler_;
+    }
+
+protected:
+    bool eventFilter(QObject* O, QEvent* E) override
+    {
+        switch (E->type()) {
+        case QEvent::Close:
+            if (O != parent())
+                return false;
+            if (geschlossen_) {
+                E->ignore();
+                return true;
+            }
+            Schliesst();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return Gesperrt();
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Schliesst()
+    {
+        geschlossen_ = true;
+        if (fenster_.fenster_ == parent())
+            fenster_.fenster_ = nullptr;
+        if (schleife_)
+            schleife_->quit();
+    }
+
+    Fenster& fenster_;
+    bool geschlossen_ = false;
+    int handler_ = 0;
+    QPointer<QEventLoop> schleife_;
+};
+
 namespace {
+
+// The first window shown modeless is the main window: the modal ones belong to it.
+QPointer<QWidget> Hauptfenster;
 
 // The workspace takes its colour from the palette, so it follows the desktop's theme.
 class Arbeitsbereich : public QMdiArea {
@@ -55,6 +144,14 @@ void SetzeSprechname(QWidget* Control, const Steuerelement& S, const QString& Ca
                                    .arg(Inhalt.isEmpty() ? QStringLiteral("leer") : Inhalt));
 }
 
+const Steuerelement& Zeile(std::span<const Steuerelement> Steuerelemente, const char* Name)
+{
+    const auto Gefunden = std::ranges::find_if(
+        Steuerelemente, [Name](const Steuerelement& S) { return qstrcmp(S.Name, Name) == 0; });
+    Q_ASSERT_X(Gefunden != Steuerelemente.end(), "Fenster", Name);
+    return *Gefunden;
+}
+
 } // namespace
 
 Fenster::Fenster(const Entwurf& Layout)
@@ -70,6 +167,9 @@ QWidget* Fenster::Laden()
         fenster_->setWindowTitle(QString::fromUtf8(layout_.Caption));
         // Closing, also through the title bar, drops the controls.
         fenster_->setAttribute(Qt::WA_DeleteOnClose);
+        waechter_->Bewache(fenster_);
+        for (QWidget* Control : fenster_->findChildren<QWidget*>())
+            waechter_->Bewache(Control);
     }
     return fenster_;
 }
@@ -77,6 +177,7 @@ QWidget* Fenster::Laden()
 QWidget* Fenster::ErzeugeMdiRahmen()
 {
     auto* Rahmen = new QMainWindow;
+    waechter_ = new Waechter(*this, Rahmen);
     Rahmen->setCentralWidget(new Arbeitsbereich);
     QMenu* Dropdown = nullptr;
     const auto Menues = layout_.Menues;
@@ -84,14 +185,16 @@ QWidget* Fenster::ErzeugeMdiRahmen()
         const Menuepunkt& M = Menues[i];
         const QString Caption = QString::fromUtf8(M.Caption);
         if (M.Ebene == 0 && i + 1 < Menues.size() && Menues[i + 1].Ebene == 1) {
+            Q_ASSERT_X(!M.Klick, "Fenster", "a title with a drop-down has no Click");
             Dropdown = Rahmen->menuBar()->addMenu(Caption);
             Dropdown->setObjectName(QString::fromLatin1(M.Name));
             continue;
         }
+        Q_ASSERT_X(M.Ebene == 0 || Dropdown, "Fenster", "a drop-down item before any title");
         QAction* Aktion = M.Ebene == 0 ? Rahmen->menuBar()->addAction(Caption) : Dropdown->addAction(Caption);
         Aktion->setObjectName(QString::fromLatin1(M.Name));
-        QObject::connect(Aktion, &QAction::triggered, Rahmen,
-                         [this, Name = Aktion->objectName()] { Klick(Name); });
+        QObject::connect(Aktion, &QAction::triggered, waechter_,
+                         [Guard = waechter_.data(), &M] { Guard->Klick(M.Klick, M.Name); });
     }
     Rahmen->resize(Pixel(layout_.Width),
                    Pixel(layout_.Height) + Rahmen->menuBar()->sizeHint().height());
@@ -101,6 +204,7 @@ QWidget* Fenster::ErzeugeMdiRahmen()
 QWidget* Fenster::ErzeugeFenster()
 {
     auto* W = new QWidget;
+    waechter_ = new Waechter(*this, W);
     W->resize(Pixel(layout_.Width), Pixel(layout_.Height));
     std::vector<const Steuerelement*> InTabfolge;
     for (const Steuerelement& S : layout_.Steuerelemente)
@@ -111,9 +215,10 @@ QWidget* Fenster::ErzeugeFenster()
         const QString Caption = QString::fromUtf8(S->Caption);
         QWidget* Control = nullptr;
         if (S->Typ == Art::Knopf) {
+            Q_ASSERT_X(S->Klick, "Fenster", S->Name);
             auto* Knopf = new QPushButton(Caption, W);
-            QObject::connect(Knopf, &QPushButton::clicked, W,
-                             [this, Name = QString::fromLatin1(S->Name)] { Klick(Name); });
+            QObject::connect(Knopf, &QPushButton::clicked, waechter_,
+                             [Guard = waechter_.data(), S] { Guard->Klick(S->Klick, S->Name); });
             Control = Knopf;
         } else {
             auto* Label = new QLabel(Caption, W);
@@ -132,18 +237,29 @@ QWidget* Fenster::ErzeugeFenster()
 
 void Fenster::ZeigeNichtmodal()
 {
-    Laden()->show();
+    QWidget* W = Laden();
+    if (!Hauptfenster)
+        Hauptfenster = W;
+    W->show();
 }
 
 void Fenster::ZeigeModal()
 {
     QWidget* W = Laden();
+    const QPointer<Waechter> Showing = waechter_;
     W->setWindowModality(Qt::ApplicationModal);
+    // Window managers and compositors keep it over the main window and out of the task list.
+    if (Hauptfenster && Hauptfenster != W) {
+        W->winId();
+        W->windowHandle()->setTransientParent(Hauptfenster->windowHandle());
+    }
     const QPointer<QWidget> Vorher = QApplication::activeWindow();
-    QEventLoop Schleife;
-    QObject::connect(W, &QObject::destroyed, &Schleife, &QEventLoop::quit);
+    const QPointer<QWidget> Gezeigt = W;
     W->show();
-    Schleife.exec(QEventLoop::DialogExec);
+    if (Showing)
+        Showing->Warte();
+    // Nothing of the closed window is left on the stack now: it goes at once.
+    delete Gezeigt;
     // The keyboard goes back to where it was, so play can go on without the mouse.
     if (Vorher)
         Vorher->activateWindow();
@@ -155,29 +271,36 @@ void Fenster::Schliessen()
         fenster_->close();
 }
 
+QWidget* Fenster::Control(const char* Name)
+{
+    auto* Gefunden = Laden()->findChild<QWidget*>(QString::fromLatin1(Name));
+    Q_ASSERT_X(Gefunden, "Fenster", Name);
+    return Gefunden;
+}
+
 void Fenster::SetzeCaption(const char* Name, const QString& Text)
 {
-    QWidget* Control = Laden()->findChild<QWidget*>(QString::fromLatin1(Name));
-    if (auto* Knopf = qobject_cast<QPushButton*>(Control))
+    QWidget* C = Control(Name);
+    if (auto* Knopf = qobject_cast<QPushButton*>(C))
         Knopf->setText(Text);
-    else if (auto* Label = qobject_cast<QLabel*>(Control))
+    else if (auto* Label = qobject_cast<QLabel*>(C))
         Label->setText(Text);
-    for (const Steuerelement& S : layout_.Steuerelemente)
-        if (QLatin1StringView(S.Name) == QLatin1StringView(Name))
-            SetzeSprechname(Control, S, Text);
+    SetzeSprechname(C, Zeile(layout_.Steuerelemente, Name), Text);
 }
 
 void Fenster::SetzeAktiv(const char* Name, bool Aktiv)
 {
-    Laden()->findChild<QWidget*>(QString::fromLatin1(Name))->setEnabled(Aktiv);
+    Control(Name)->setEnabled(Aktiv);
 }
 
-void MsgBox(const QString& Text, const QString& Titel)
+void Fenster::MsgBox(const QString& Text, const QString& Titel)
 {
-    QMessageBox Box(QMessageBox::Information, Titel, Text, QMessageBox::Ok,
-                    QApplication::activeModalWidget());
-    Box.setWindowModality(Qt::ApplicationModal);
-    Box.exec();
+    // Made on the heap: the box is a child of this window, which may go while it is open.
+    const QPointer<QMessageBox> Box =
+        new QMessageBox(QMessageBox::Information, Titel, Text, QMessageBox::Ok, fenster_);
+    Box->setWindowModality(Qt::ApplicationModal);
+    Box->exec();
+    delete Box;
 }
 
 QString ZahlAlsText(std::int16_t Zahl)

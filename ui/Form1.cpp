@@ -1,26 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Form1.h"
 
 #include "game/Module1.h"
 
 namespace {
-
 constexpr Schrift Feldschrift = {"MS Sans Serif", 30, 400};
+} // namespace
 
-constexpr Steuerelement Knoepfe[] = {
-    {"A1", Art::Knopf, " ", 240, 120, 1455, 1335, 0, Feldschrift, "Feld A1: %1"},
-    {"B1", Art::Knopf, " ", 1800, 120, 1455, 1335, 1, Feldschrift, "Feld B1: %1"},
-    {"C1", Art::Knopf, " ", 3360, 120, 1455, 1335, 2, Feldschrift, "Feld C1: %1"},
-    {"A2", Art::Knopf, " ", 240, 1560, 1455, 1335, 3, Feldschrift, "Feld A2: %1"},
-    {"A3", Art::Knopf, " ", 240, 3000, 1455, 1335, 4, Feldschrift, "Feld A3: %1"},
-    {"B2", Art::Knopf, " ", 1800, 1560, 1455, 1335, 5, Feldschrift, "Feld B2: %1"},
-    {"B3", Art::Knopf, " ", 1800, 3000, 1455, 1335, 6, Feldschrift, "Feld B3: %1"},
-    {"C2", Art::Knopf, " ", 3360, 1560, 1455, 1335, 7, Feldschrift, "Feld C2: %1"},
-    {"C3", Art::Knopf, " ", 3360, 3000, 1455, 1335, 8, Feldschrift, "Feld C3: %1"},
+const Steuerelement Form1::Knoepfe[] = {
+    {"A1", Art::Knopf, " ", 240, 120, 1455, 1335, 0, Bei<&Form1::Feld_Click>, Feldschrift, "Feld A1: %1"},
+    {"B1", Art::Knopf, " ", 1800, 120, 1455, 1335, 1, Bei<&Form1::Feld_Click>, Feldschrift, "Feld B1: %1"},
+    {"C1", Art::Knopf, " ", 3360, 120, 1455, 1335, 2, Bei<&Form1::Feld_Click>, Feldschrift, "Feld C1: %1"},
+    {"A2", Art::Knopf, " ", 240, 1560, 1455, 1335, 3, Bei<&Form1::Feld_Click>, Feldschrift, "Feld A2: %1"},
+    {"A3", Art::Knopf, " ", 240, 3000, 1455, 1335, 4, Bei<&Form1::Feld_Click>, Feldschrift, "Feld A3: %1"},
+    {"B2", Art::Knopf, " ", 1800, 1560, 1455, 1335, 5, Bei<&Form1::Feld_Click>, Feldschrift, "Feld B2: %1"},
+    {"B3", Art::Knopf, " ", 1800, 3000, 1455, 1335, 6, Bei<&Form1::Feld_Click>, Feldschrift, "Feld B3: %1"},
+    {"C2", Art::Knopf, " ", 3360, 1560, 1455, 1335, 7, Bei<&Form1::Feld_Click>, Feldschrift, "Feld C2: %1"},
+    {"C3", Art::Knopf, " ", 3360, 3000, 1455, 1335, 8, Bei<&Form1::Feld_Click>, Feldschrift, "Feld C3: %1"},
 };
 
-constexpr Entwurf Layout = {"Form1", "Kringelkreuz", 5070, 4530, Knoepfe};
-
-} // namespace
+const Entwurf Form1::Layout = {"Form1", "Kringelkreuz", 5070, 4530, Knoepfe};
 
 Form1& Form1::Objekt()
 {
@@ -28,8 +27,14 @@ Form1& Form1::Objekt()
     return Objekt;
 }
 
+// The initialisation of the board, once in the run.
 Form1::Form1()
     : Fenster(Layout)
 {
     Module1::Spielstand.AmZug = 1;
+}
+
+void Form1::Feld_Click(const char* Zellenname)
+{
+    Umschalten(Zellenname);
 }

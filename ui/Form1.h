@@ -1,18 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/Fenster.h"
+
+#include <string_view>
 
 // The board: nine push buttons named after their cells. One showing is one game.
 class Form1 : public Fenster {
 public:
     static Form1& Objekt();
 
+private:
+    Form1();
+
+    // The Click of each of the nine buttons, given the button's name.
+    void Feld_Click(const char* Zellenname);
+
+    // The rules of a move, in game/Regeln.cpp.
     // One move of the player on turn on the cell Flaeche ("A1" to "C3").
-    void Umschalten(const QString& Flaeche);
+    void Umschalten(std::string_view Flaeche);
     // After each move: announces a win or a draw, counts it and closes the board.
     void Ueberpruefe();
 
-private:
-    Form1();
-    void Klick(const QString& Name) override { Umschalten(Name); }
+    static const Steuerelement Knoepfe[];
+    static const Entwurf Layout;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/Fenster.h"
@@ -9,5 +10,8 @@ public:
 
 private:
     Form2();
-    void Klick(const QString& Name) override;
+    void Command1_Click();
+
+    static const Steuerelement Controls[];
+    static const Entwurf Layout;
 };

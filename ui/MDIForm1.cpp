@@ -1,21 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MDIForm1.h"
 
 #include "game/Module1.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 
-namespace {
+using Module1::Spielstand;
 
-constexpr Menuepunkt Menues[] = {
+const Menuepunkt MDIForm1::Menues[] = {
     {"Spiel", "&Spiel", 0},
-    {"Neu", "&Neu", 1},
-    {"Beenden", "&Beenden", 1},
-    {"Highscore", "&Highscore", 0},
+    {"Neu", "&Neu", 1, Bei<&MDIForm1::Neu_Click>},
+    {"Beenden", "&Beenden", 1, Bei<&MDIForm1::Beenden_Click>},
+    {"Highscore", "&Highscore", 0, Bei<&MDIForm1::Highscore_Click>},
 };
 
-constexpr Entwurf Layout = {"MDIForm1", "Kringelkreuz", 4680, 3195, {}, Menues, true};
-
-} // namespace
+const Entwurf MDIForm1::Layout = {"MDIForm1", "Kringelkreuz", 4680, 3195, {}, Menues, true};
 
 MDIForm1& MDIForm1::Objekt()
 {
@@ -28,18 +27,22 @@ MDIForm1::MDIForm1()
 {
 }
 
-void MDIForm1::Klick(const QString& Name)
+void MDIForm1::Neu_Click()
 {
-    using Module1::Spielstand;
-    if (Name == QLatin1StringView("Neu")) {
-        Module1::Zuruecksetzen();
-        Form1::Objekt().ZeigeModal();
-    } else if (Name == QLatin1StringView("Beenden")) {
-        EndeProgramm();
-    } else if (Name == QLatin1StringView("Highscore")) {
-        Form2& Liste = Form2::Objekt();
-        Liste.SetzeCaption("LabelA", ZahlAlsText(Spielstand.Siege1));
-        Liste.SetzeCaption("LabelB", ZahlAlsText(Spielstand.Siege2));
-        Liste.ZeigeModal();
-    }
+    Module1::Zuruecksetzen();
+    Form1::Objekt().ZeigeModal();
+}
+
+void MDIForm1::Beenden_Click()
+{
+    EndeProgramm();
+}
+
+// The high-score display.
+void MDIForm1::Highscore_Click()
+{
+    Form2& Liste = Form2::Objekt();
+    Liste.SetzeCaption("LabelA", ZahlAlsText(Spielstand.Siege1));
+    Liste.SetzeCaption("LabelB", ZahlAlsText(Spielstand.Siege2));
+    Liste.ZeigeModal();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/Fenster.h"
@@ -9,5 +10,10 @@ public:
 
 private:
     MDIForm1();
-    void Klick(const QString& Name) override;
+    void Neu_Click();
+    void Beenden_Click();
+    void Highscore_Click();
+
+    static const Menuepunkt Menues[];
+    static const Entwurf Layout;
 };

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Plattform.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+void SichereStandardkanaele()
+{
+    for (int Kanal = 0; Kanal <= 2; ++Kanal)
+        if (fcntl(Kanal, F_GETFD) == -1 && open("/dev/null", Kanal == 0 ? O_RDONLY : O_WRONLY) != Kanal)
+            _exit(1);
+}
+
+void MeldeStartfehler(const QString& Zeile)
+{
+    std::fputs(qPrintable(Zeile + QLatin1Char('\n')), stderr);
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source with Debian's
+# mingw-w64, once, and prints the prefix it lives in. The build is cached outside the
+# work tree under a key made of the Qt version, the compiler and the configure options;
+# it is moved into place only when it is complete, so a half-finished one is never used.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Left out: what the game does not use (network, sql, xml, printsupport, concurrent,
+# dbus, opengl); the tablet events, whose wintab.h Debian's source does not ship.
+optionen=(-release -shared -nomake examples -nomake tests
+          -no-opengl -no-dbus -no-feature-tabletevent
+          -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
+          -no-feature-concurrent
+          -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-pcre -qt-harfbuzz -no-icu)
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+schluessel=$(printf '%s\n' "$version" "$compiler" "${optionen[@]}" | sha256sum | cut -c1-16)
+cache=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}
+ziel=$cache/qt-${version%%+*}-win64-$schluessel
+
+if [ -f "$ziel/.fertig" ]; then
+    echo "$ziel"
+    exit 0
+fi
+
+mkdir -p "$cache"
+arbeit=$(mktemp -d "$cache/bau.XXXXXX")
+trap 'rm -rf "$arbeit"' EXIT
+
+# The source of the very qt6-base that is installed, fetched through a private apt
+# state so the system's own sources stay untouched.
+quelle=$(apt-cache policy qt6-base-dev | awk '/^ \*\*\*/ {getline; print $2, $3; exit}')
+uri=${quelle% *}
+suite=${quelle#* }
+suite=${suite%%/*}
+mkdir -p "$arbeit/apt/lists/partial" "$arbeit/apt/cache/archives/partial" "$arbeit/src"
+echo "deb-src $uri $suite main" >"$arbeit/apt/sources.list"
+apt_privat=(-o Dir::Etc::SourceList="$arbeit/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+            -o Dir::State::Lists="$arbeit/apt/lists" -o Dir::Cache="$arbeit/apt/cache" -o APT::Sandbox::User="$(id -un)"
+            -o Debug::NoLocking=1)
+apt-get "${apt_privat[@]}" update -q >&2
+(cd "$arbeit/src" && apt-get "${apt_privat[@]}" source --download-only -q "qt6-base=$version" >&2 \
+     && dpkg-source -x --skip-patches qt6-base_*.dsc qtbase >&2)
+
+hostcmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
+# Qt is configured for its final place (its CMake files remember the toolchain's path);
+# only the mark written last makes it a finished cache.
+rm -rf "$ziel"
+mkdir -p "$ziel"
+cat >"$ziel/mingw.cmake" <<'EOF'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+EOF
+mkdir -p "$arbeit/bau"
+(cd "$arbeit/bau" \
+    && "$arbeit/src/qtbase/configure" -prefix "$ziel" -xplatform win32-g++ \
+           -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr "${optionen[@]}" \
+           -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ziel/mingw.cmake" -DQT_HOST_PATH_CMAKE_DIR="$hostcmake" \
+    && cmake --build . --parallel \
+    && cmake --install .) >&2
+touch "$ziel/.fertig"
+echo "$ziel"
