@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Einrichtung.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -40,6 +42,11 @@ private:
 void RichteProgrammEin()
 {
     QApplication::setApplicationName(QStringLiteral("kringelkreuz"));
+    // Every window carries the icon, also where no desktop entry is read.
+    QIcon Symbol;
+    for (const int Groesse : {16, 24, 32, 48, 64, 128, 256})
+        Symbol.addFile(QStringLiteral(":/symbole/kringelkreuz-%1.png").arg(Groesse), QSize(Groesse, Groesse));
+    QApplication::setWindowIcon(Symbol);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AnwendungsId));
     qApp->installEventFilter(new NachDemErstenBild);

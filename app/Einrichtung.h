@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Who the program is to the desktop, and Qt's own texts in German.
+// Who the program is to the desktop (name, entry, icon), and Qt's own texts in German.
 inline constexpr char AnwendungsId[] = "de.kringelkreuz.Kringelkreuz";
 
 void RichteProgrammEin();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Einrichtung.h"
-#include "app/Plattform.h"
+#include "ui/Plattform.h"
 #include "game/Module1.h"
 
 #include <QApplication>

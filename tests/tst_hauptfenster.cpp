@@ -2,6 +2,7 @@
 
 #include "Benutzer.h"
 #include "Programm.h"
+#include "ui/Plattform.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -65,9 +66,9 @@ private slots:
         QVERIFY(Arbeitsbereich);
         QCOMPARE(Arbeitsbereich->subWindowList(), QList<QMdiSubWindow*>());
         QCOMPARE(Arbeitsbereich->size(), QSize(312, 213));
-        QCOMPARE(Arbeitsbereich->background(), H->palette().brush(QPalette::Mid));
+        const QColor Farbe = Arbeitsbereichfarbe(H->palette()).color();
         const QImage Bild = Arbeitsbereich->viewport()->grab().toImage();
-        QCOMPARE(Bild.pixelColor(Bild.rect().center()).rgb(), H->palette().color(QPalette::Mid).rgb());
+        QCOMPARE(Bild.pixelColor(Bild.rect().center()).rgb(), Farbe.rgb());
     }
 
     void menue()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Fenster.h"
 
+#include "ui/Plattform.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -106,7 +108,7 @@ namespace {
 // The first window shown modeless is the main window: the modal ones belong to it.
 QPointer<QWidget> Hauptfenster;
 
-// The workspace takes its colour from the palette, so it follows the desktop's theme.
+// The workspace in the system's colour, following changes of the desktop's theme.
 class Arbeitsbereich : public QMdiArea {
 public:
     Arbeitsbereich() { Einfaerben(); }
@@ -120,7 +122,7 @@ protected:
     }
 
 private:
-    void Einfaerben() { setBackground(palette().brush(QPalette::Mid)); }
+    void Einfaerben() { setBackground(Arbeitsbereichfarbe(palette())); }
 };
 
 QFont Schriftart(const Schrift& S)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Plattform.h"
+#include "ui/Plattform.h"
 
 #include <cstdio>
 #include <windows.h>
@@ -7,10 +7,16 @@
 // A program of the Windows subsystem has no standard channels to protect.
 void SichereStandardkanaele() {}
 
-// Started from the desktop there is no console to read a line on: the player sees a box.
+// Started from the desktop there is no console to read a line on: the player gets a box.
 void MeldeStartfehler(const QString& Zeile)
 {
     std::fputs(qPrintable(Zeile + QLatin1Char('\n')), stderr);
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(Zeile.utf16()), L"Kringelkreuz",
                 MB_OK | MB_ICONERROR);
+}
+
+QBrush Arbeitsbereichfarbe(const QPalette&)
+{
+    const COLORREF Farbe = GetSysColor(COLOR_APPWORKSPACE);
+    return QColor(GetRValue(Farbe), GetGValue(Farbe), GetBValue(Farbe));
 }

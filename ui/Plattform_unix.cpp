@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Plattform.h"
+#include "ui/Plattform.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -15,4 +15,9 @@ void SichereStandardkanaele()
 void MeldeStartfehler(const QString& Zeile)
 {
     std::fputs(qPrintable(Zeile + QLatin1Char('\n')), stderr);
+}
+
+QBrush Arbeitsbereichfarbe(const QPalette& Palette)
+{
+    return Palette.brush(QPalette::Mid);
 }

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build, made on this Debian machine: Qt for Windows (built once, cached),
+# the game cross-built with mingw-w64, its Qt tests run under Wine, the portable zip,
+# and an end-to-end run of the zip under Wine in Xvfb. Called by tools/dev.sh.
+#
+#   tools/windows.sh zip    builds build-windows/kringelkreuz-<version>-win64.zip
+#   tools/windows.sh test   the same, then runs the tests under Wine
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+qt=$(./tools/qt-windows.sh)
+bau=build-windows
+mingw=x86_64-w64-mingw32
+export WINEPREFIX=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/wine
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+laufzeit_dirs=("/usr/lib/gcc/$mingw/$($mingw-g++-posix -dumpversion)-posix" "/usr/$mingw/lib")
+
+"$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --build "$bau"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
+name=kringelkreuz-$version-win64
+stufe=$bau/$name
+rm -rf "$stufe" "$bau/$name.zip"
+mkdir -p "$stufe/platforms" "$stufe/styles" "$stufe/translations"
+cp "$bau/kringelkreuz.exe" "$stufe/"
+cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stufe/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stufe/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stufe/styles/"
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    for d in "${laufzeit_dirs[@]}"; do [ -f "$d/$dll" ] && { cp "$d/$dll" "$stufe/"; break; }; done
+done
+cp /usr/share/qt6/translations/qtbase_de.qm "$stufe/translations/"
+# Qt looks for its plugins beside the program and for its texts in translations/.
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stufe/qt.conf"
+find "$stufe" -name '*.exe' -o -name '*.dll' | xargs "$mingw-strip" --strip-unneeded
+(cd "$bau" && zip -qr9X "$name.zip" "$name")
+echo "$bau/$name.zip"
+
+[ "${1:-zip}" = test ] || exit 0
+
+# The Qt tests, cross-built, under Wine without a display.
+qtpfad=$(winepath -w "$qt/bin" 2>/dev/null)
+laufzeit=$(for d in "${laufzeit_dirs[@]}"; do winepath -w "$d" 2>/dev/null; done | paste -sd';')
+WINEPATH="$qtpfad;$laufzeit" QT_PLUGIN_PATH="$(winepath -w "$qt/plugins" 2>/dev/null)" \
+    ctest --test-dir "$bau" --output-on-failure
+
+# The zip as a user has it: unpacked anywhere, started, played by real X input.
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" tests/e2e_windows.sh "$bau/$name.zip" "$bau/screenshots"
