@@ -1,5 +1,6 @@
 // The windows at any scale and in a dark theme, and Qt's own texts in German.
-// Run at several QT_SCALE_FACTOR values; KRINGELKREUZ_BILDER names a folder for screenshots.
+// Run at several scales, KRINGELKREUZ_MASSSTAB, given to Qt as QT_SCALE_FACTOR (Wine
+// hands no QT_ variable on); KRINGELKREUZ_BILDER names a folder for screenshots.
 
 #include "Benutzer.h"
 #include "Programm.h"
@@ -13,8 +14,8 @@ namespace {
 
 double Massstab()
 {
-    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                                        : 1.0;
+    return qEnvironmentVariableIsSet("KRINGELKREUZ_MASSSTAB") ? qEnvironmentVariable("KRINGELKREUZ_MASSSTAB").toDouble()
+                                                              : 1.0;
 }
 
 struct Aufnahme {
@@ -128,5 +129,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Darstellung)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("KRINGELKREUZ_MASSSTAB"))
+        qputenv("QT_SCALE_FACTOR", qgetenv("KRINGELKREUZ_MASSSTAB"));
+    QApplication App(argc, argv);
+    tst_Darstellung Test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&Test, argc, argv);
+}
 #include "tst_darstellung.moc"

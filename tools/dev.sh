@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs whatever is missing, builds, then plays the game (play) or runs every test (test).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs whatever is missing, builds, then plays the game (play), runs every test
+# (test), makes the Windows zip (windows) or measures (bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
-             dpkg-dev file libx11-dev)
+             dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
+             at-spi2-core python3-pyatspi dbus-x11)
+windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
+                x11-utils imagemagick openbox)
 
 installiere() {
     local fehlend=() p
@@ -17,30 +22,38 @@ installiere() {
     local root=()
     [ "$(id -u)" -eq 0 ] || root=(sudo)
     echo "Installiere: ${fehlend[*]}"
-    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+    # A desktop's automatic updates may hold the package manager: wait for it.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=900)
+    "${root[@]}" "${apt[@]}" update
+    "${root[@]}" "${apt[@]}" install -y --no-install-recommends "${fehlend[@]}"
 }
 
-baue() { # build-dir, extra cmake arguments
+baue() { # build-dir, extra cmake arguments; BAUZIEL names one target to build
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir"
+    cmake --build "$dir" ${BAUZIEL:+--target "$BAUZIEL"}
 }
 
 case "${1:-}" in
 play)
     installiere "${build_pakete[@]}"
-    baue build
+    BAUZIEL=kringelkreuz baue build
     exec ./build/kringelkreuz
     ;;
 test)
-    installiere "${build_pakete[@]}" "${test_pakete[@]}"
+    installiere "${build_pakete[@]}" "${test_pakete[@]}" "${windows_pakete[@]}"
     baue build
     ctest --test-dir build --output-on-failure
     # Once more with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
     baue build-asan -DKRINGELKREUZ_SANITIZE=ON
     ctest --test-dir build-asan --output-on-failure
+    # The Windows build, its tests under Wine and its zip played end to end.
+    ./tools/windows.sh test
+    ;;
+windows)
+    installiere "${build_pakete[@]}" "${windows_pakete[@]}"
+    ./tools/windows.sh zip
     ;;
 bench)
     installiere "${build_pakete[@]}" "${test_pakete[@]}" libxdamage-dev libxtst-dev
@@ -50,7 +63,7 @@ bench)
     cmake --build build-bench --target dauerlauf
     ;;
 *)
-    echo "Aufruf: $0 play|test|bench" >&2
+    echo "Aufruf: $0 play|test|windows|bench" >&2
     exit 2
     ;;
 esac

@@ -14,7 +14,7 @@ bau=build-windows
 mingw=x86_64-w64-mingw32
 export WINEPREFIX=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-laufzeit_dirs=("/usr/lib/gcc/$mingw/$($mingw-g++-posix -dumpversion)-posix" "/usr/$mingw/lib")
+laufzeit_dirs=("$(dirname "$($mingw-g++-posix -print-libgcc-file-name)")" "/usr/$mingw/lib")
 
 "$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
@@ -41,11 +41,24 @@ echo "$bau/$name.zip"
 
 [ "${1:-zip}" = test ] || exit 0
 
-# The Qt tests, cross-built, under Wine without a display.
+# The Qt tests, cross-built, under Wine on Qt's offscreen platform. Wine still wants an
+# X display for its own hidden windows. Offscreen Qt on Windows reads its fonts from
+# one folder: Debian's faces, set in the prefix's environment (Wine hands no QT_
+# variable on from the Unix side).
+schriften=$WINEPREFIX/../schriften
+mkdir -p "$schriften"
+ln -sf /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$schriften/"
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w "$schriften")" /f >/dev/null 2>&1
+# Qt's German texts where the Windows Qt looks for them, as in the zip.
+mkdir -p "$qt/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
 qtpfad=$(winepath -w "$qt/bin" 2>/dev/null)
 laufzeit=$(for d in "${laufzeit_dirs[@]}"; do winepath -w "$d" 2>/dev/null; done | paste -sd';')
-WINEPATH="$qtpfad;$laufzeit" QT_PLUGIN_PATH="$(winepath -w "$qt/plugins" 2>/dev/null)" \
+# Wine's own processes belong to one X display: none may be left from an earlier one.
+wineserver -k 2>/dev/null || true
+WINEPATH="$qtpfad;$laufzeit" xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
     ctest --test-dir "$bau" --output-on-failure
 
 # The zip as a user has it: unpacked anywhere, started, played by real X input.
+wineserver -k 2>/dev/null || true
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" tests/e2e_windows.sh "$bau/$name.zip" "$bau/screenshots"
