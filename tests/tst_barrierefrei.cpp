@@ -37,15 +37,19 @@ private slots:
     // row. Return dismisses the outcome, Alt+H and Alt+O show and close the list.
     void nurMitDerTastatur()
     {
-        QStringList Brettname, Fokusfolge, ZellenAmEnde, Liste;
+        QStringList Brettname, AmZug, Fokusfolge, ZellenAmEnde, Liste;
+        QList<QAccessible::Role> Fensterrollen;
         QString Rolle, Titel, Meldung;
         QList<bool> Gesperrt;
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) {
             QVERIFY(QTest::qWaitForWindowActive(Brett));
             Brettname << Name(Brett);
+            Fensterrollen << Zugang(Brett)->role();
             for (int Zug = 1; Zug <= 8; ++Zug) {
                 Fokusfolge << FokusName();
+                if (Zug <= 3)
+                    AmZug << Zugang(Brett)->text(QAccessible::Description);
                 if (Zug == 8) {
                     for (const char* Zelle : {"A1", "B1", "C1", "A2", "B2", "C2", "A3", "B3", "C3"}) {
                         QWidget* Knopf = Brett->findChild<QWidget*>(Zelle);
@@ -64,6 +68,7 @@ private slots:
             QVERIFY(Taste(Qt::Key_Return));
         });
         B.Dann("Form2", [&](QWidget* W) {
+            Fensterrollen << Zugang(W)->role();
             for (const char* Label : {"LabelA", "LabelB"})
                 Liste << Name(W->findChild<QWidget*>(Label));
             QVERIFY(Taste(Qt::Key_O, Qt::AltModifier));
@@ -76,6 +81,9 @@ private slots:
         QTRY_VERIFY(B.AllesBeantwortet() && !Offen("Form2"));
 
         QCOMPARE(Brettname, QStringList{"Kringelkreuz"});
+        QCOMPARE(Fensterrollen, (QList<QAccessible::Role>{QAccessible::Window, QAccessible::Window}));
+        QCOMPARE(AmZug, (QStringList{"Spieler 1 (X) ist am Zug", "Spieler 2 (O) ist am Zug",
+                                     "Spieler 1 (X) ist am Zug"}));
         QCOMPARE(Fokusfolge, (QStringList{"Feld A1: leer", "Feld B1: leer", "Feld C1: leer",
                                           "Feld A2: leer", "Feld A3: leer", "Feld B2: leer",
                                           "Feld B3: leer", "Feld C2: leer"}));

@@ -227,7 +227,8 @@ private slots:
         QCOMPARE(Spielstand.Siege1 + Spielstand.Siege2, 0);
     }
 
-    // Tab walks the enabled cells in tab order, Space makes a move, Escape keeps the board.
+    // Tab walks the enabled cells in tab order, Space and Return make a move, Escape keeps
+    // the board.
     void nurTastatur()
     {
         QStringList Runde, NachZuegen, Texte;
@@ -243,7 +244,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // A1
             FokusNachZug = Fokus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // C1
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // C1
             for (int i = 0; i < 7; ++i) {
                 NachZuegen << Fokus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -39,7 +39,8 @@ struct Ereignis {
 };
 
 // The rules as a person knows them: three in a row, column or diagonal win; nine
-// marks without one are a draw; a marked cell takes no move; focus moves on.
+// marks without one are a draw; a marked cell takes no move; Space and Return press
+// the focused cell; focus moves on.
 class Orakel {
 public:
     std::array<int, 9> Feld{};
@@ -65,8 +66,8 @@ public:
                 Ziehe(E.Zelle);
             break;
         case Art::Tab: Fokus = NaechsteFreie(Fokus); break;
-        case Art::Leertaste: Ziehe(Fokus); break;
-        case Art::Eingabe:
+        case Art::Leertaste:
+        case Art::Eingabe: Ziehe(Fokus); break;
         case Art::Escape: break;
         case Art::Titelleiste: Vorbei = true; break;
         }

@@ -90,6 +90,10 @@ private slots:
             [](QWidget* L) { QTest::keyClick(L, Qt::Key_O, Qt::AltModifier); });
         QTest::newRow("Leertaste") << std::function<void(QWidget*)>(
             [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+        QTest::newRow("Eingabetaste") << std::function<void(QWidget*)>(
+            [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+        QTest::newRow("Enter") << std::function<void(QWidget*)>(
+            [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); });
         QTest::newRow("Titelleiste") << std::function<void(QWidget*)>(
             [](QWidget* L) { L->windowHandle()->close(); });
     }

@@ -71,4 +71,6 @@ struct Entwurf {
     std::span<const Steuerelement> Steuerelemente = {};
     std::span<const Menuepunkt> Menues = {};
     bool MdiRahmen = false; // a frame with a menu bar around an empty workspace
+    // What a screen reader tells of the window beyond its title, when it is shown.
+    const char* Beschreibung = nullptr;
 };

@@ -3,8 +3,10 @@
 
 #include "ui/Plattform.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
@@ -69,10 +71,20 @@ protected:
             }
             Schliesst();
             return false;
+        case QEvent::KeyPress:
+            if (Gesperrt())
+                return true;
+            // Return and Enter press the focused button as Space does.
+            if (const auto* Taste = static_cast<QKeyEvent*>(E);
+                (Taste->key() == Qt::Key_Return || Taste->key() == Qt::Key_Enter) && !Taste->isAutoRepeat())
+                if (auto* Knopf = qobject_cast<QPushButton*>(O); Knopf && Knopf->isEnabled()) {
+                    Knopf->click();
+                    return true;
+                }
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
@@ -107,6 +119,15 @@ namespace {
 
 // The first window shown modeless is the main window: the modal ones belong to it.
 QPointer<QWidget> Hauptfenster;
+
+// A screen reader meets the board and the list as windows, not as a blank area.
+QAccessibleInterface* AlsFenster(const QString& Klasse, QObject* O)
+{
+    auto* W = qobject_cast<QWidget*>(O);
+    if (Klasse == QLatin1StringView("QWidget") && W && W->isWindow() && W->property("Entwurf").isValid())
+        return new QAccessibleWidget(W, QAccessible::Window);
+    return nullptr;
+}
 
 // The workspace in the system's colour, following changes of the desktop's theme.
 class Arbeitsbereich : public QMdiArea {
@@ -205,7 +226,12 @@ QWidget* Fenster::ErzeugeMdiRahmen()
 
 QWidget* Fenster::ErzeugeFenster()
 {
+    static const bool Fabrik = (QAccessible::installFactory(AlsFenster), true);
+    Q_UNUSED(Fabrik);
     auto* W = new QWidget;
+    W->setProperty("Entwurf", QString::fromLatin1(layout_.Name));
+    if (layout_.Beschreibung)
+        W->setAccessibleDescription(QString::fromUtf8(layout_.Beschreibung));
     waechter_ = new Waechter(*this, W);
     W->resize(Pixel(layout_.Width), Pixel(layout_.Height));
     std::vector<const Steuerelement*> InTabfolge;
@@ -288,6 +314,12 @@ void Fenster::SetzeCaption(const char* Name, const QString& Text)
     else if (auto* Label = qobject_cast<QLabel*>(C))
         Label->setText(Text);
     SetzeSprechname(C, Zeile(layout_.Steuerelemente, Name), Text);
+}
+
+void Fenster::SetzeBeschreibung(const QString& Text)
+{
+    if (fenster_)
+        fenster_->setAccessibleDescription(Text);
 }
 
 void Fenster::SetzeAktiv(const char* Name, bool Aktiv)

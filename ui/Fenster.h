@@ -31,6 +31,8 @@ public:
     // Loads the window, hidden, if it is not loaded yet.
     void SetzeCaption(const char* Steuerelement, const QString& Text);
     void SetzeAktiv(const char* Steuerelement, bool Aktiv);
+    // What a screen reader tells of the window beyond its title; nothing once it is closed.
+    void SetzeBeschreibung(const QString& Text);
 
 protected:
     // Information icon, one OK button, over this window and modal to the whole

@@ -19,7 +19,8 @@ const Steuerelement Form1::Knoepfe[] = {
     {"C3", Art::Knopf, " ", 3360, 3000, 1455, 1335, 8, Bei<&Form1::Feld_Click>, Feldschrift, "Feld C3: %1"},
 };
 
-const Entwurf Form1::Layout = {"Form1", "Kringelkreuz", 5070, 4530, Knoepfe};
+const Entwurf Form1::Layout = {"Form1", "Kringelkreuz", 5070, 4530, Knoepfe, {}, false,
+                               "Spieler 1 (X) ist am Zug"};
 
 Form1& Form1::Objekt()
 {
@@ -37,4 +38,7 @@ Form1::Form1()
 void Form1::Feld_Click(const char* Zellenname)
 {
     Umschalten(Zellenname);
+    // Heard, not seen: whose turn it is now. A board the move has closed takes nothing.
+    SetzeBeschreibung(Module1::Spielstand.AmZug == 1 ? QStringLiteral("Spieler 1 (X) ist am Zug")
+                                                     : QStringLiteral("Spieler 2 (O) ist am Zug"));
 }
