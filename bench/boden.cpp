@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for the start-up benchmark: a bare Qt program with the game's
 // main window (the same menu bar over an empty workspace) and nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark, run under an X server: starts a program, measures the time from
 // exec to the first frame drawn in one of its windows (X DAMAGE) and its peak resident
 // memory up to that frame; for the game it also clicks board cells with XTest and measures the time from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the built program in a real X server (run it under xvfb-run) with real X input
 # events and watches it from outside the process. Screenshots go to the folder given as
 # second argument.

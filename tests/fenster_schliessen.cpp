@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close, as a window manager does when its close box is clicked:
 // a WM_DELETE_WINDOW message from the WM_PROTOCOLS of the window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, and a whole evening played with the keyboard alone.
 
 #include "Benutzer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games played on the real board by mouse and keyboard.
 
 #include "Benutzer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at any scale and in a dark theme, and Qt's own texts in German.
 // Run at several scales, KRINGELKREUZ_MASSSTAB, given to Qt as QT_SCALE_FACTOR (Wine
 // hands no QT_ variable on); KRINGELKREUZ_BILDER names a folder for screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random games on the real windows against an oracle that knows the rules
 // on its own. KRINGELKREUZ_SPIELE sets the number of games, KRINGELKREUZ_SAAT the seed;
 // a difference fails with both and the events of the game that showed it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its menu, its workspace, and how the program ends.
 
 #include "Benutzer.h"

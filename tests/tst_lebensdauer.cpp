@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows that are shown and closed again and again leave nothing behind.
 
 #include "Benutzer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state between games, and the text of a tally.
 
 #include "game/Module1.h"
