@@ -7,6 +7,7 @@ set -uo pipefail
 programm=$1
 bilder=$2
 schliessen=$3 # sends a window the close request of a window manager
+atspi=$4      # lists the program's windows as a screen reader meets them
 mkdir -p "$bilder"
 fehler=0
 pruefe() { # description, command...
@@ -46,6 +47,8 @@ pruefe "ohne Anzeige: Qts eigene Zeile zum Grund" grep -q "could not connect to 
 [ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
 trap 'kill -9 ${spiel:-} ${doppelt:-} ${andere:-} 2>/dev/null' EXIT
 unset WAYLAND_DISPLAY
+# Qt speaks to the screen readers' bus (run under dbus-run-session) from the start.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 ausgabe=$(QT_QPA_PLATFORM=garbage timeout 10 "$programm" 2>&1 >/dev/null)
 rc=$?
@@ -120,11 +123,18 @@ menue s n
 warte_bis ist_anzahl '^Kringelkreuz$' 2
 brett=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
 pruefe "Neu öffnet das Brett" [ -n "$brett" ]
+pruefe "das Brett gehört zum Hauptfenster (WM_TRANSIENT_FOR)" \
+    sh -c "xprop -id $brett WM_TRANSIENT_FOR | grep -q \"# $(printf '0x%x' "$haupt")\$\""
+# A screen reader meets the board as a window that tells whose turn it is.
+pruefe "Screenreader: das Brett ist ein Fenster, Spieler 1 am Zug" \
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Kringelkreuz|Spieler 1 (X) ist am Zug'"
 eval "$(xdotool getwindowgeometry --shell "$brett")"
 klicke() { # column 0..2, row 0..2
     xdotool mousemove --sync $((X + 64 + 104 * $1)) $((Y + 52 + 96 * $2)) click 1
 }
 klicke 0 0 # A1 X
+pruefe "Screenreader: nach dem ersten Zug ist Spieler 2 am Zug" \
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Kringelkreuz|Spieler 2 (O) ist am Zug'"
 klicke 0 1 # A2 O
 klicke 1 0 # B1 X
 klicke 1 1 # B2 O
@@ -145,6 +155,10 @@ pruefe "OK schließt Meldung und Brett" warte_bis ist_anzahl '^Kringelkreuz$' 1
 menue h
 pruefe "Highscore öffnet die Liste" warte_bis ist_anzahl '^Form2$' 1
 liste=$(sichtbar '^Form2$' | head -1)
+pruefe "die Liste gehört zum Hauptfenster (WM_TRANSIENT_FOR)" \
+    sh -c "xprop -id $liste WM_TRANSIENT_FOR | grep -q \"# $(printf '0x%x' "$haupt")\$\""
+pruefe "Screenreader: die Liste ist ein Fenster" \
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -q '^frame|Form2|'"
 import -window "$liste" "$bilder/highscore.png"
 xdotool windowfocus --sync "$liste" key alt+o
 pruefe "OK schließt die Liste" warte_bis ist_anzahl '^Form2$' 0

@@ -276,8 +276,12 @@ void Fenster::ZeigeModal()
     QWidget* W = Laden();
     const QPointer<Waechter> Showing = waechter_;
     W->setWindowModality(Qt::ApplicationModal);
-    // Window managers and compositors keep it over the main window and out of the task list.
+    // It belongs to the main window: window managers and compositors keep it over that
+    // window and out of the task list. X11 tells that only of a dialog; it keeps the
+    // frame and title-bar buttons of an ordinary window all the same.
     if (Hauptfenster && Hauptfenster != W) {
+        W->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         W->winId();
         W->windowHandle()->setTransientParent(Hauptfenster->windowHandle());
     }
