@@ -10,17 +10,7 @@ set -uo pipefail
 programm=$1
 bilder=$2
 mkdir -p "$bilder"
-fehler=0
-pruefe() { # description, command...
-    local was=$1
-    shift
-    if "$@"; then echo "ok - $was"; else echo "NICHT OK - $was"; fehler=1; fi
-}
-warte_bis() { # command...; polls for up to 10 s
-    local i
-    for i in $(seq 200); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
+source "$(dirname "$0")/e2e_gemeinsam.sh"
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -82,10 +72,9 @@ pruefe "Alt+O schließt die Liste" taste alt+o zerstoert "$liste"
 vorher=$(popups)
 pruefe "Alt+S klappt \"Spiel\" wieder auf" taste alt+s menue_offen "$vorher"
 xdotool key b
-for i in $(seq 200); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$spiel" 2>/dev/null && { echo "(beendet: lief nach 10 s noch)"; kill -9 "$spiel"; }
-wait "$spiel"
-rc=$?
-pruefe "Beenden endet mit Status 0" [ "$rc" -eq 0 ]
+ende_von "$spiel"
+rc=$status
+pruefe "Beenden endet mit Status 0 (Status $rc)" [ "$rc" -eq 0 ]
+[ "$rc" -eq 0 ] || grep -v '^\[' "$protokoll" | tail -40
 echo "Bilder: $bilder/*-wayland.png"
 exit $fehler

@@ -8,17 +8,8 @@ set -uo pipefail
 zip=$(realpath "$1")
 bilder=$2
 mkdir -p "$bilder"
-fehler=0
-pruefe() { # description, command...
-    local was=$1
-    shift
-    if "$@"; then echo "ok - $was"; else echo "NICHT OK - $was"; fehler=1; fi
-}
-warte_bis() { # command...; polls for up to 20 s (Wine starts slowly)
-    local i
-    for i in $(seq 400); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
+WARTEZEIT=20 # Wine starts slowly
+source "$(dirname "$0")/e2e_gemeinsam.sh"
 sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 ist_anzahl() { [ "$(sichtbar "$1" | wc -l)" -eq "$2" ]; }
 
@@ -79,10 +70,8 @@ xdotool windowactivate --sync "$liste" key alt+o
 pruefe "Alt+O schließt die Liste" warte_bis ist_anzahl '^Form2$' 0
 
 menue s b
-for i in $(seq 400); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$spiel" 2>/dev/null && { echo "(beendet: lief nach 20 s noch)"; kill -9 "$spiel"; }
-wait "$spiel"
-rc=$?
+ende_von "$spiel"
+rc=$status
 pruefe "Beenden endet mit Status 0" [ "$rc" -eq 0 ]
 echo "Bilder: $bilder"
 exit $fehler

@@ -9,30 +9,13 @@ bilder=$2
 schliessen=$3 # sends a window the close request of a window manager
 atspi=$4      # lists the program's windows as a screen reader meets them
 mkdir -p "$bilder"
-fehler=0
-pruefe() { # description, command...
-    local was=$1
-    shift
-    if "$@"; then echo "ok - $was"; else echo "NICHT OK - $was"; fehler=1; fi
-}
-warte_bis() { # command...; polls for up to 10 s
-    local i
-    for i in $(seq 200); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
+source "$(dirname "$0")/e2e_gemeinsam.sh"
 sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 anzahl() { sichtbar "$1" | wc -l; }
 ist_anzahl() { [ "$(anzahl "$1")" -eq "$2" ]; }
 bleibt_anzahl() { # title, count; true when the count holds for a whole second
     local i
     for i in $(seq 20); do ist_anzahl "$1" "$2" || return 1; sleep 0.05; done
-}
-ende_von() { # pid; waits up to 10 s for the program to end, else ends it; status in $status
-    local i
-    for i in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$1" 2>/dev/null && { kill -9 "$1"; echo "(beendet: lief nach 10 s noch)"; }
-    wait "$1"
-    status=$?
 }
 
 # Without a window the program fails cleanly: Qt's own lines, then one German line that

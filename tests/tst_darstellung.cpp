@@ -51,9 +51,9 @@ QList<Aufnahme> AlleFenster(const QString& Zusatz = {})
     Benutzer B;
     B.Dann("Form1",
            [&](QWidget* Brett) {
-               Klicke(Brett, {"A1", "A2", "B1", "B2"});
+               Klicke(Brett, Partie::Sieg1.first(4));
                Bilder << Nimm("brett" + Zusatz, Brett);
-               Klicke(Brett, "C1");
+               Klicke(Brett, Partie::Sieg1.last());
            })
         .Dann("QMessageBox", [&](QWidget* Box) {
             Bilder << Nimm("spielende" + Zusatz, Box);

@@ -9,7 +9,7 @@ build_pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db
              dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
-             at-spi2-core python3-pyatspi dbus-x11)
+             at-spi2-core python3-pyatspi dbus dbus-x11)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
                 x11-utils imagemagick openbox)
 

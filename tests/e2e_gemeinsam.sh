@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What every end-to-end script needs; sourced, not run. WARTEZEIT: seconds to wait for
+# anything (default 10).
+fehler=0
+pruefe() { # description, command...
+    local was=$1
+    shift
+    if "$@"; then echo "ok - $was"; else echo "NICHT OK - $was"; fehler=1; fi
+}
+warte_bis() { # command...; polls for up to WARTEZEIT seconds
+    local i
+    for i in $(seq $((${WARTEZEIT:-10} * 20))); do "$@" && return 0; sleep 0.05; done
+    return 1
+}
+lebt() { kill -0 "$1" 2>/dev/null; }
+ende_von() { # pid; waits for the program to end, else ends it; its status in $status
+    warte_bis eval "! lebt $1"
+    lebt "$1" && { kill -9 "$1"; echo "(beendet: lief nach ${WARTEZEIT:-10} s noch)"; }
+    wait "$1"
+    status=$?
+}
