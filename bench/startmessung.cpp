@@ -92,6 +92,16 @@ std::string Titel(Window W)
 
 bool IstSchaden(const XEvent& E) { return E.type == DamageBasis + XDamageNotify; }
 
+// A new top-level window may be input-only or gone before its damage watch is made;
+// such a window draws nothing to measure, so the error is passed over.
+int UebergehFehler(Display*, XErrorEvent* F)
+{
+    if (F->error_code == BadMatch || F->error_code == BadWindow || F->error_code == BadDrawable)
+        return 0;
+    std::fprintf(stderr, "X-Fehler %d bei Anfrage %d\n", F->error_code, F->request_code);
+    std::exit(1);
+}
+
 void Taste(KeySym Sym, bool Alt = false)
 {
     const KeyCode AltCode = XKeysymToKeycode(Dpy, XK_Alt_L);
@@ -226,6 +236,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Braucht ein X mit DAMAGE und XTEST\n");
         return 1;
     }
+    XSetErrorHandler(UebergehFehler);
     Wurzel = DefaultRootWindow(Dpy);
     XSelectInput(Dpy, Wurzel, SubstructureNotifyMask);
 
