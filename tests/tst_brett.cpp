@@ -32,24 +32,25 @@ QString Felder()
     return Text;
 }
 
-QPushButton* Feld(QWidget* Brett, const QString& Name)
+// A cell of the board, or nothing once a fault has taken the board away.
+QPushButton* Feld(const QPointer<QWidget>& Brett, const QString& Name)
 {
-    return Brett->findChild<QPushButton*>(Name);
+    return Brett ? Brett->findChild<QPushButton*>(Name) : nullptr;
 }
 
-QStringList Aufschriften(QWidget* Brett)
+QStringList Aufschriften(const QPointer<QWidget>& Brett)
 {
     QStringList Texte;
     for (const QString& Name : Tabfolge)
-        Texte << Feld(Brett, Name)->text();
+        Texte << (Feld(Brett, Name) ? Feld(Brett, Name)->text() : QStringLiteral("<fehlt>"));
     return Texte;
 }
 
-QStringList Aktive(QWidget* Brett)
+QStringList Aktive(const QPointer<QWidget>& Brett)
 {
     QStringList Namen;
     for (const QString& Name : Tabfolge)
-        if (Feld(Brett, Name)->isEnabled())
+        if (Feld(Brett, Name) && Feld(Brett, Name)->isEnabled())
             Namen << Name;
     return Namen;
 }
