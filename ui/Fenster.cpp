@@ -33,7 +33,6 @@ public:
     {
     }
 
-    bool Geschlossen() const { return geschlossen_; }
     bool Gesperrt() const { return geschlossen_ || handler_ > 0; }
     void Bewache(QWidget* W) { W->installEventFilter(this); }
 
