@@ -3,13 +3,16 @@
 
 #include "Benutzer.h"
 #include "Programm.h"
-#include "ui/Plattform.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using Module1::Spielstand;
 
@@ -67,7 +70,13 @@ private slots:
         QVERIFY(Arbeitsbereich);
         QCOMPARE(Arbeitsbereich->subWindowList(), QList<QMdiSubWindow*>());
         QCOMPARE(Arbeitsbereich->size(), QSize(312, 213));
-        const QColor Farbe = Arbeitsbereichfarbe(H->palette()).color();
+        // The system's workspace colour: Windows has one; elsewhere the palette stands in.
+#ifdef Q_OS_WIN
+        const COLORREF System = GetSysColor(COLOR_APPWORKSPACE);
+        const QColor Farbe(GetRValue(System), GetGValue(System), GetBValue(System));
+#else
+        const QColor Farbe = H->palette().color(QPalette::Mid);
+#endif
         const QImage Bild = Arbeitsbereich->viewport()->grab().toImage();
         QCOMPARE(Bild.pixelColor(Bild.rect().center()).rgb(), Farbe.rgb());
     }

@@ -6,9 +6,9 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -102,8 +102,8 @@ private:
     void Schliesst()
     {
         geschlossen_ = true;
-        if (fenster_.fenster_ == parent())
-            fenster_.fenster_ = nullptr;
+        if (fenster_.waechter_ == this)
+            fenster_.waechter_ = nullptr;
         if (schleife_)
             schleife_->quit();
     }
@@ -119,11 +119,12 @@ namespace {
 // The first window shown modeless is the main window: the modal ones belong to it.
 QPointer<QWidget> Hauptfenster;
 
-// A screen reader meets the board and the list as windows, not as a blank area.
+// A screen reader meets the board and the list, the program's plain windows, as windows
+// rather than as a blank area.
 QAccessibleInterface* AlsFenster(const QString& Klasse, QObject* O)
 {
     auto* W = qobject_cast<QWidget*>(O);
-    if (Klasse == QLatin1StringView("QWidget") && W && W->isWindow() && W->property("Entwurf").isValid())
+    if (Klasse == QLatin1StringView("QWidget") && W && W->isWindow())
         return new QAccessibleWidget(W, QAccessible::Window);
     return nullptr;
 }
@@ -181,19 +182,24 @@ Fenster::Fenster(const Entwurf& Layout)
 {
 }
 
+QWidget* Fenster::Geladen() const
+{
+    return waechter_ ? static_cast<QWidget*>(waechter_->parent()) : nullptr;
+}
+
 QWidget* Fenster::Laden()
 {
-    if (!fenster_) {
-        fenster_ = layout_.MdiRahmen ? ErzeugeMdiRahmen() : ErzeugeFenster();
-        fenster_->setObjectName(QString::fromLatin1(layout_.Name));
-        fenster_->setWindowTitle(QString::fromUtf8(layout_.Caption));
+    if (!waechter_) {
+        QWidget* W = layout_.MdiRahmen ? ErzeugeMdiRahmen() : ErzeugeFenster();
+        W->setObjectName(QString::fromLatin1(layout_.Name));
+        W->setWindowTitle(QString::fromUtf8(layout_.Caption));
         // Closing, also through the title bar, drops the controls.
-        fenster_->setAttribute(Qt::WA_DeleteOnClose);
-        waechter_->Bewache(fenster_);
-        for (QWidget* Control : fenster_->findChildren<QWidget*>())
+        W->setAttribute(Qt::WA_DeleteOnClose);
+        waechter_->Bewache(W);
+        for (QWidget* Control : W->findChildren<QWidget*>())
             waechter_->Bewache(Control);
     }
-    return fenster_;
+    return Geladen();
 }
 
 QWidget* Fenster::ErzeugeMdiRahmen()
@@ -228,7 +234,6 @@ QWidget* Fenster::ErzeugeFenster()
     static const bool Fabrik = (QAccessible::installFactory(AlsFenster), true);
     Q_UNUSED(Fabrik);
     auto* W = new QWidget;
-    W->setProperty("Entwurf", QString::fromLatin1(layout_.Name));
     if (layout_.Beschreibung)
         W->setAccessibleDescription(QString::fromUtf8(layout_.Beschreibung));
     waechter_ = new Waechter(*this, W);
@@ -298,8 +303,8 @@ void Fenster::ZeigeModal()
 
 void Fenster::Schliessen()
 {
-    if (fenster_)
-        fenster_->close();
+    if (QWidget* W = Geladen())
+        W->close();
 }
 
 QWidget* Fenster::Control(const char* Name)
@@ -321,8 +326,8 @@ void Fenster::SetzeCaption(const char* Name, const QString& Text)
 
 void Fenster::SetzeBeschreibung(const QString& Text)
 {
-    if (fenster_)
-        fenster_->setAccessibleDescription(Text);
+    if (QWidget* W = Geladen())
+        W->setAccessibleDescription(Text);
 }
 
 void Fenster::SetzeAktiv(const char* Name, bool Aktiv)
@@ -334,7 +339,7 @@ void Fenster::MsgBox(const QString& Text, const QString& Titel)
 {
     // Made on the heap: the box is a child of this window, which may go while it is open.
     const QPointer<QMessageBox> Box =
-        new QMessageBox(QMessageBox::Information, Titel, Text, QMessageBox::Ok, fenster_);
+        new QMessageBox(QMessageBox::Information, Titel, Text, QMessageBox::Ok, Geladen());
     Box->setWindowModality(Qt::ApplicationModal);
     Box->exec();
     delete Box;

@@ -42,13 +42,14 @@ protected:
 private:
     friend class Waechter;
 
+    // The window while it is loaded (its guard lives as long as it is open), else nullptr.
+    QWidget* Geladen() const;
     QWidget* Laden();
     QWidget* ErzeugeMdiRahmen();
     QWidget* ErzeugeFenster();
     QWidget* Control(const char* Name);
 
     const Entwurf& layout_;
-    QPointer<QWidget> fenster_;
     QPointer<Waechter> waechter_;
 };
 
