@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Einrichtung.h"
+#include "ui/Plattform.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
@@ -35,7 +35,7 @@ private:
 
         auto* QtAufDeutsch = new QTranslator(qApp);
         if (QtAufDeutsch->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                               QtsUebersetzungen()))
             QCoreApplication::installTranslator(QtAufDeutsch);
         else
             delete QtAufDeutsch;

@@ -75,6 +75,7 @@ void PruefeMassstab()
 int main(int, char**)
 {
     SichereStandardkanaele();
+    SchliesseQtsLadepfade();
     PruefeMassstab();
 
     // The program takes no command line, so Qt is not given one either.

@@ -33,6 +33,16 @@ public:
         connect(&uhr_, &QTimer::timeout, this, &Benutzer::Schauen);
         uhr_.start(2);
     }
+    // Ending stuck loops leaves Qt's "quit now" mark behind, which would end every loop
+    // the next test starts; a whole run of the application loop clears it.
+    ~Benutzer() override
+    {
+        if (!beendet_)
+            return;
+        uhr_.stop();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        QCoreApplication::exec();
+    }
 
     // Fenster: the modal window's objectName, or "QMessageBox" for a message box.
     Benutzer& Dann(const QString& Fenster, Antwort Tun)
@@ -44,6 +54,7 @@ public:
     }
 
     bool AllesBeantwortet() const { return antworten_.empty() && aufgegeben_.isEmpty(); }
+    bool Aufgegeben() const { return !aufgegeben_.isEmpty(); }
     QString Bericht() const
     {
         if (!aufgegeben_.isEmpty())
@@ -83,7 +94,10 @@ private:
         for (QWidget* W : QApplication::topLevelWidgets())
             if (W->isVisible() && W->objectName() != QLatin1StringView("MDIForm1"))
                 W->close();
-        QCoreApplication::exit(1);
+        if (QThread::currentThread()->loopLevel() > basis_) {
+            beendet_ = true;
+            QCoreApplication::exit(1);
+        }
     }
 
     void Schauen()
@@ -128,6 +142,7 @@ private:
     int laufend_ = 0;
     QPointer<QWidget> beantwortet_;
     QString aufgegeben_;
+    bool beendet_ = false;
     QStringList unerwartet_;
 };
 

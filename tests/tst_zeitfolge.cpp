@@ -1,56 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input that arrives in a burst, as it does on a busy machine or over a slow remote
-// display: clicks, keys and close requests queued together and handled in one go.
-// Whatever was queued for a window before it closed must not act on it.
+// display: clicks, keys and close requests queued by the window system together and
+// handled in one go. Each acts in order against the state the ones before it left:
+// never on a window that has closed, never inside a handler that is still running, and
+// never lost when the window it is meant for is there to take it.
 
 #include "Benutzer.h"
 #include "Programm.h"
 
-#include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QThread>
+#include <qpa/qwindowsysteminterface.h>
 
 using Module1::Spielstand;
 
 namespace {
 
-// A click queued for a control, to be handled with whatever else is queued.
-void StelleKlickAn(QWidget* W, QPoint Ort = {})
+// Input queued as a platform queues it, to be handled with whatever else is queued.
+namespace Stau {
+
+using Fenstersystem = QWindowSystemInterface;
+using Spaeter = Fenstersystem::AsynchronousDelivery;
+
+// A click at a point of the screen, aimed at the window that is there now.
+void KlickAuf(QWindow* Fenster, QPoint Global)
+{
+    if (!Fenster)
+        return QTest::qFail("kein Fenster für den Klick", __FILE__, __LINE__);
+    const QPointF Lokal = Fenster->mapFromGlobal(Global);
+    Fenstersystem::handleMouseEvent<Spaeter>(Fenster, Lokal, QPointF(Global), Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    Fenstersystem::handleMouseEvent<Spaeter>(Fenster, Lokal, QPointF(Global), Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
+void Klick(QWidget* W)
 {
     if (!W)
         return QTest::qFail("kein Ziel für den Klick", __FILE__, __LINE__);
-    if (Ort.isNull())
-        Ort = W->rect().center();
-    const QPointF Lokal(Ort), Global(W->mapToGlobal(Ort));
-    QCoreApplication::postEvent(
-        W, new QMouseEvent(QEvent::MouseButtonPress, Lokal, Global, Qt::LeftButton, Qt::LeftButton, {}));
-    QCoreApplication::postEvent(
-        W, new QMouseEvent(QEvent::MouseButtonRelease, Lokal, Global, Qt::LeftButton, Qt::NoButton, {}));
+    KlickAuf(W->window()->windowHandle(), W->mapToGlobal(W->rect().center()));
 }
 
-void StelleTasteAn(QWidget* W, Qt::Key Taste)
+// A key, for the window that has the keyboard when it is typed.
+void Taste(Qt::Key K, Qt::KeyboardModifiers Mod = Qt::NoModifier)
 {
-    QCoreApplication::postEvent(W, new QKeyEvent(QEvent::KeyPress, Taste, Qt::NoModifier, QStringLiteral(" ")));
-    QCoreApplication::postEvent(W, new QKeyEvent(QEvent::KeyRelease, Taste, Qt::NoModifier, QStringLiteral(" ")));
+    QWindow* Fokus = QGuiApplication::focusWindow();
+    if (!Fokus)
+        return QTest::qFail("kein Fenster hat die Tastatur", __FILE__, __LINE__);
+    const QString Text = Mod == Qt::NoModifier ? QKeySequence(K).toString().toLower() : QString();
+    Fenstersystem::handleKeyEvent<Spaeter>(Fokus, QEvent::KeyPress, K, Mod, Text);
+    Fenstersystem::handleKeyEvent<Spaeter>(Fokus, QEvent::KeyRelease, K, Mod, Text);
 }
 
-// A close request queued for a window, as a window manager's close box sends it.
-void StelleSchliessenAn(QWidget* Fenster)
+// The close box in a window's title bar.
+void Schliessen(QWidget* Fenster)
 {
-    QCoreApplication::postEvent(Fenster->windowHandle(), new QCloseEvent);
+    Fenstersystem::handleCloseEvent<Spaeter>(Fenster->windowHandle());
 }
 
-// A menu title of the main window clicked, queued.
-void StelleMenueklickAn(const char* Titel)
+QMenuBar* Leiste()
 {
-    QMenuBar* Leiste = Hauptfenster()->menuBar();
-    for (QAction* A : Leiste->actions())
-        if (A->objectName() == QLatin1StringView(Titel)
-            || (A->menu() && A->menu()->objectName() == QLatin1StringView(Titel)))
-            return StelleKlickAn(Leiste, Leiste->actionGeometry(A).center());
-    QTest::qFail("kein solcher Menütitel", __FILE__, __LINE__);
+    return Hauptfenster()->menuBar();
 }
+
+QAction* Titel(const char* Name)
+{
+    for (QAction* A : Leiste()->actions())
+        if (A->objectName() == QLatin1StringView(Name) || (A->menu() && A->menu()->objectName() == QLatin1StringView(Name)))
+            return A;
+    return nullptr;
+}
+
+// A menu title of the main window clicked.
+void Menue(const char* Name)
+{
+    QAction* A = Titel(Name);
+    if (!A)
+        return QTest::qFail("kein solcher Menütitel", __FILE__, __LINE__);
+    KlickAuf(Hauptfenster()->windowHandle(), Leiste()->mapToGlobal(Leiste()->actionGeometry(A).center()));
+}
+
+// An item of the "Spiel" drop-down clicked where it shows once the title has been
+// clicked: the window system aims the click at the main window beneath.
+void Spielmenue(const char* Punkt)
+{
+    QAction* A = Titel("Spiel");
+    QAction* P = Hauptfenster()->findChild<QAction*>(QLatin1StringView(Punkt));
+    if (!A || !P)
+        return QTest::qFail("kein solcher Menüpunkt", __FILE__, __LINE__);
+    const QPoint Oben = Leiste()->mapToGlobal(Leiste()->actionGeometry(A).bottomLeft());
+    KlickAuf(Hauptfenster()->windowHandle(), Oben + A->menu()->actionGeometry(P).center());
+}
+
+} // namespace Stau
 
 QPushButton* Feld(QWidget* Brett, const char* Name)
 {
@@ -70,6 +113,35 @@ QString Ansicht(QWidget* Brett)
 
 const QString Leer = QStringLiteral(" | | | | | | | | |");
 
+// Handles the queued input until every answer is given and Fertig holds. A window
+// that never comes makes the user give up within 10 s, and the test fails with why.
+#define BIS_BEANTWORTET(B, Fertig)                                                              \
+    QTRY_VERIFY_WITH_TIMEOUT(((B).AllesBeantwortet() && (Fertig)) || (B).Aufgegeben(), 15000); \
+    QVERIFY_BEANTWORTET(B)
+
+int Ebene()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// Answers to the next board: what it showed at first, the loop level it was served at,
+// and whether it had the keyboard on A1; then a whole game won by player 1.
+struct NeuesBrett {
+    QString Anfang;
+    int Ebene = -1;
+    QString Fokus;
+
+    void Beantworte(Benutzer& B)
+    {
+        B.Dann("Form1", [this](QWidget* Brett) {
+             Anfang = Ansicht(Brett);
+             Ebene = ::Ebene();
+             Fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+             Klicke(Brett, Partie::Sieg1);
+         }).Dann("QMessageBox", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
+    }
+};
+
 } // namespace
 
 class tst_Zeitfolge : public QObject {
@@ -78,60 +150,177 @@ class tst_Zeitfolge : public QObject {
 private slots:
     void init()
     {
+        // A drop-down a failed case left open would take the next case's input.
+        while (QWidget* Offenes = QApplication::activePopupWidget())
+            Offenes->close();
         Hauptfenster();
         Spielstand.Siege1 = Spielstand.Siege2 = 0;
     }
 
-    // The board is closed through its title bar, and "Neu" is chosen right behind the
-    // close. If that choice is taken, it shows a new, empty board that plays.
-    void neuGleichNachDemSchliessen()
+    void schliessenUndNeu_data()
     {
-        QStringList Bretter;
-        QString NachC1;
-        Benutzer B;
-        B.Dann("Form1", [&](QWidget* Brett) {
-             Bretter << Ansicht(Brett);
-             Klicke(Brett, {"A1", "B2", "B1"});
-             StelleSchliessenAn(Brett);
-             QMetaObject::invokeMethod(Hauptfenster()->findChild<QAction*>("Neu"), &QAction::trigger,
-                                       Qt::QueuedConnection);
-         }).Dann("Form1", [&](QWidget* Brett) {
-            Bretter << Ansicht(Brett);
-            Klicke(Brett, "C1");
-            NachC1 = Ansicht(Brett);
-            Brett->windowHandle()->close();
-        });
-        Waehle("Neu");
-        QCoreApplication::processEvents();
-        if (!B.AllesBeantwortet() && B.Bericht().contains("steht noch aus"))
-            Waehle("Neu"); // the queued choice was dropped: the user chooses again
-        QVERIFY_BEANTWORTET(B);
-        QCOMPARE(B.Unerwartet(), QStringList());
-        QCOMPARE(Bretter, (QStringList{Leer, Leer}));
-        QCOMPARE(NachC1, QStringLiteral(" | |X-| | | | | | |"));
-        QCOMPARE(Spielstand.Siege1 + Spielstand.Siege2, 0);
+        QTest::addColumn<bool>("MitTasten");
+        QTest::newRow("Maus: Spiel, Neu") << false;
+        QTest::newRow("Tasten: Alt+S, N") << true;
     }
 
-    // The outcome box is answered with OK and a free cell is clicked right behind it:
-    // the game is over, so the click does nothing and the win counts once.
-    void klickHinterDemOk()
+    // The board is closed through its title bar and "Neu" chosen right behind the close:
+    // the choice is taken once the closed board's showing has returned, and gives one
+    // new, empty board that plays a whole game, served at the same loop level.
+    void schliessenUndNeu()
     {
+        QFETCH(bool, MitTasten);
+        int ErsteEbene = -1;
+        NeuesBrett Neu;
         Benutzer B;
-        B.Dann("Form1", [&](QWidget* Brett) { Klicke(Brett, Partie::Sieg1); })
-            .Dann("QMessageBox", [&](QWidget* Box) {
-                StelleKlickAn(qobject_cast<QMessageBox*>(Box)->button(QMessageBox::Ok));
-                QWidget* Brett = Offen("Form1");
-                QVERIFY(Brett);
-                StelleKlickAn(Feld(Brett, "C3"));
-                StelleTasteAn(Feld(Brett, "A3"), Qt::Key_Space);
-            });
+        B.Dann("Form1", [&](QWidget* Brett) {
+            ErsteEbene = Ebene();
+            Klicke(Brett, {"A1", "B2", "B1"});
+            Stau::Schliessen(Brett);
+            if (MitTasten) {
+                Stau::Taste(Qt::Key_S, Qt::AltModifier);
+                Stau::Taste(Qt::Key_N);
+            } else {
+                Stau::Menue("Spiel");
+                Stau::Spielmenue("Neu");
+            }
+        });
+        Neu.Beantworte(B);
         Waehle("Neu");
-        QVERIFY_BEANTWORTET(B);
+        BIS_BEANTWORTET(B, !Offen("Form1"));
         QCOMPARE(B.Unerwartet(), QStringList());
+        QCOMPARE(Neu.Anfang, Leer);
+        QCOMPARE(Neu.Ebene, ErsteEbene);
         QCOMPARE(Spielstand.Siege1, 1);
-        QCOMPARE(Spielstand.Siege2, 0);
-        QCOMPARE(Spielstand.Zaehler, 5);
+        QCOMPARE(Ebene(), 0);
+    }
+
+    // Closed, then "Neu" twice: the second "Neu" comes while the new board is open and
+    // is blocked by it. One board, no more.
+    void schliessenNeuNeu()
+    {
+        NeuesBrett Neu;
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+            Stau::Schliessen(Brett);
+            for (int i = 0; i < 2; ++i) {
+                Stau::Menue("Spiel");
+                Stau::Spielmenue("Neu");
+            }
+        });
+        Neu.Beantworte(B);
+        Waehle("Neu");
+        BIS_BEANTWORTET(B, !Offen("Form1"));
+        QCOMPARE(Neu.Anfang, Leer);
+        // Whatever else was queued has been handled: no third board, no open drop-down.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         QVERIFY(!Offen("Form1"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(Spielstand.Siege1, 1);
+    }
+
+    void okUndHighscore_data()
+    {
+        QTest::addColumn<bool>("MitTasten");
+        QTest::newRow("Maus: OK, Highscore") << false;
+        QTest::newRow("Tasten: Alt+O, Alt+H") << true;
+    }
+
+    // OK on the list and "Highscore" right behind it, eight times over: the list shows
+    // again each time with the tallies of that moment, and no event loop is left
+    // running for a list that has closed.
+    void okUndHighscore()
+    {
+        QFETCH(bool, MitTasten);
+        constexpr int Mal = 8;
+        QList<int> Ebenen;
+        QStringList Gezeigt;
+        Benutzer B;
+        for (int i = 0; i < Mal; ++i)
+            B.Dann("Form2", [&, i](QWidget* Liste) {
+                Ebenen << Ebene();
+                Gezeigt << Liste->findChild<QLabel*>("LabelA")->text();
+                if (i == Mal - 1)
+                    return Klicke(Liste, "Command1");
+                Spielstand.Siege1 = static_cast<std::int16_t>(i + 1);
+                if (MitTasten) {
+                    Stau::Taste(Qt::Key_O, Qt::AltModifier);
+                    Stau::Taste(Qt::Key_H, Qt::AltModifier);
+                } else {
+                    Stau::Klick(Liste->findChild<QPushButton*>("Command1"));
+                    Stau::Menue("Highscore");
+                }
+            });
+        Waehle("Highscore");
+        BIS_BEANTWORTET(B, !Offen("Form2"));
+        QCOMPARE(Gezeigt, (QStringList{" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7"}));
+        QCOMPARE(Ebenen, QList<int>(Mal, Ebenen.value(0)));
+        QCOMPARE(Ebene(), 0);
+    }
+
+    // Return on the outcome box, then Alt+S, N: the box and the board close, the win
+    // counts once, and one new, empty board opens with the keyboard on A1.
+    void meldungUndNeu()
+    {
+        NeuesBrett Neu;
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) { Klicke(Brett, Partie::Sieg2); })
+            .Dann("QMessageBox", [&](QWidget*) {
+                Stau::Taste(Qt::Key_Return);
+                Stau::Taste(Qt::Key_S, Qt::AltModifier);
+                Stau::Taste(Qt::Key_N);
+            });
+        Neu.Beantworte(B);
+        Waehle("Neu");
+        BIS_BEANTWORTET(B, !Offen("Form1"));
+        QCOMPARE(B.Unerwartet(), QStringList());
+        QCOMPARE(Neu.Anfang, Leer);
+        QCOMPARE(Neu.Fokus, QStringLiteral("A1"));
+        QCOMPARE(Spielstand.Siege2, 1);
+        QCOMPARE(Spielstand.Siege1, 1);
+    }
+
+    // A menu title clicked and its item chosen by key in the same burst, with nothing
+    // else open: the drop-down opens and takes the key.
+    void titelUndTaste()
+    {
+        bool Gekommen = false;
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+            Gekommen = true;
+            Brett->windowHandle()->close();
+        });
+        Stau::Menue("Spiel");
+        Stau::Taste(Qt::Key_N);
+        BIS_BEANTWORTET(B, Gekommen && !Offen("Form1"));
+    }
+
+    // The winning move and a click on a free cell of the same board in one burst: the
+    // box blocks the board, then the board closes, so the click does nothing. Likewise
+    // a free cell clicked (and another pressed) right behind OK: one message, one win.
+    void klickHinterDemSieg()
+    {
+        QString BeiDerMeldung;
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+             for (const QString& Zelle : Partie::Sieg1)
+                 Stau::Klick(Feld(Brett, qPrintable(Zelle)));
+             Stau::Klick(Feld(Brett, "C3"));
+         }).Dann("QMessageBox", [&](QWidget* Box) {
+            QWidget* Brett = Offen("Form1");
+            QVERIFY(Brett);
+            BeiDerMeldung = Ansicht(Brett);
+            Stau::Klick(qobject_cast<QMessageBox*>(Box)->button(QMessageBox::Ok));
+            Stau::Klick(Feld(Brett, "A3"));
+            Stau::Taste(Qt::Key_Space);
+        });
+        Waehle("Neu");
+        BIS_BEANTWORTET(B, !Offen("Form1"));
+        QCOMPARE(B.Unerwartet(), QStringList());
+        QCOMPARE(BeiDerMeldung, QStringLiteral("X-|X-|X-|O-| |O-| | | |"));
+        QCOMPARE(Spielstand.Siege1, 1);
+        QCOMPARE(Spielstand.Zaehler, 5);
     }
 
     // The board is closed through its title bar one move before a win, and the winning
@@ -143,14 +332,15 @@ private slots:
             Benutzer B;
             B.Dann("Form1", [&](QWidget* Brett) {
                 Klicke(Brett, {"A1", "B2", "B1", "A3"});
-                StelleSchliessenAn(Brett);
-                StelleKlickAn(Feld(Brett, "C1"));
-                StelleTasteAn(Feld(Brett, "C2"), Qt::Key_Space);
-                StelleSchliessenAn(Brett);
+                Stau::Schliessen(Brett);
+                Stau::Klick(Feld(Brett, "C1"));
+                Stau::Taste(Qt::Key_Space);
+                Stau::Schliessen(Brett);
             });
             Waehle("Neu");
-            QCoreApplication::processEvents();
-            QVERIFY_BEANTWORTET(B);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            BIS_BEANTWORTET(B, !Offen("Form1"));
             QCOMPARE(B.Unerwartet(), QStringList());
         }
         QCOMPARE(Spielstand.Siege1, 0);
@@ -159,29 +349,6 @@ private slots:
         QVERIFY(!Offen("Form1"));
         QVERIFY(Spiele(Partie::Sieg2));
         QCOMPARE(Spielstand.Siege2, 1);
-    }
-
-    // OK on the list and "Highscore" clicked right behind it, again and again: no event
-    // loop is left running for a list that has closed.
-    void keineSchleifeUeberlebtIhrFenster()
-    {
-        QList<int> Ebenen;
-        for (int i = 0; i < 8; ++i) {
-            Benutzer B;
-            B.Dann("Form2", [&](QWidget* Liste) {
-                Ebenen << QThread::currentThread()->loopLevel();
-                StelleKlickAn(Liste->findChild<QPushButton*>("Command1"));
-                StelleMenueklickAn("Highscore");
-            });
-            Waehle("Highscore");
-            QVERIFY_BEANTWORTET(B);
-            // A showing started by the queued click is closed as a person would.
-            if (QWidget* Liste = Offen("Form2"))
-                Klicke(Liste, "Command1");
-            QTRY_VERIFY(!Offen("Form2"));
-        }
-        QCOMPARE(Ebenen, QList<int>(8, Ebenen.value(0)));
-        QCOMPARE(QThread::currentThread()->loopLevel(), 0);
     }
 
     // The board goes while its outcome box is open (a close that reaches it although
@@ -210,6 +377,26 @@ private slots:
         Waehle("Neu");
         QVERIFY_BEANTWORTET(B);
         QCOMPARE(Anfang, Leer);
+    }
+
+    // The board closed, then "Beenden" chosen right behind: the program ends with
+    // status 0. (Last: the main window is gone afterwards.)
+    void schliessenUndBeenden()
+    {
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+            Stau::Schliessen(Brett);
+            Stau::Menue("Spiel");
+            Stau::Spielmenue("Beenden");
+        });
+        const QPointer<QMainWindow> H = Hauptfenster();
+        QTimer::singleShot(0, [] { Waehle("Neu"); });
+        QTimer Notbremse;
+        Notbremse.callOnTimeout([] { QCoreApplication::exit(99); });
+        Notbremse.start(12000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY_BEANTWORTET(B);
+        QVERIFY(H.isNull() || !H->isVisible());
     }
 };
 

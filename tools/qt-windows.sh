@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Qt for 64-bit Windows from Debian's own qt6-base source with Debian's
+# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source with Debian's
 # mingw-w64, once, and prints the prefix it lives in. The build is cached outside the
 # work tree under a key made of the Qt version, the compiler and the configure options;
 # it is moved into place only when it is complete, so a half-finished one is never used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Left out: what the game does not use (network, sql, xml, printsupport, concurrent,
-# dbus, opengl); the tablet events, whose wintab.h Debian's source does not ship.
-optionen=(-release -shared -nomake examples -nomake tests
+# Static, with the compiler's runtime linked in and built for size, so that the game is
+# one .exe. Left out: what the game does not use (network, sql, xml, printsupport,
+# concurrent, dbus, opengl, the dialogs and widgets it never makes, image formats other
+# than PNG, PDF and ODF writing); the tablet events, whose wintab.h Debian's source does
+# not ship. The prefix is only a name: it is compiled into QtCore, so it must not be
+# this machine's folder for the program to come out the same wherever it is built.
+optionen=(-release -static -static-runtime -optimize-size -nomake examples -nomake tests
+          -prefix /kringelkreuz-qt
           -no-opengl -no-dbus -no-feature-tabletevent
           -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
           -no-feature-concurrent
-          -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-pcre -qt-harfbuzz -no-icu)
+          -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+          -no-feature-wizard -no-feature-calendarwidget -no-feature-datetimeedit
+          -no-feature-systemtrayicon -no-feature-lcdnumber -no-feature-dial
+          -no-feature-splashscreen -no-feature-undoview -no-feature-sessionmanager
+          -no-feature-textodfwriter -no-feature-pdf -no-feature-movie
+          -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-gif -no-libjpeg
+          -qt-zlib -qt-libpng -qt-freetype -qt-pcre -qt-harfbuzz -no-icu)
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
@@ -63,9 +74,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 EOF
 mkdir -p "$arbeit/bau"
 (cd "$arbeit/bau" \
-    && "$arbeit/src/qtbase/configure" -prefix "$ziel" -xplatform win32-g++ \
+    && "$arbeit/src/qtbase/configure" -extprefix "$ziel" -xplatform win32-g++ \
            -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr "${optionen[@]}" \
            -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ziel/mingw.cmake" -DQT_HOST_PATH_CMAKE_DIR="$hostcmake" \
+              -DCMAKE_C_FLAGS="-ffile-prefix-map=$arbeit=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$arbeit=." \
     && cmake --build . --parallel \
     && cmake --install .) >&2
 touch "$ziel/.fertig"

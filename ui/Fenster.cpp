@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Fenster.h"
 
+#include "ui/Eingabefolge.h"
 #include "ui/Plattform.h"
 
 #include <QAccessibleWidget>
@@ -19,12 +20,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // Keeps the promises of one loaded window. From its closing on, the window takes no
-// input: whatever was queued for it before (clicks, keys, close requests) is dropped,
-// and the modal showing that waits on it ends at once. While one of its click handlers
-// runs it takes no other click, so no Click starts inside another.
+// input: whatever was queued for it before (clicks, close requests) is dropped, and the
+// modal showing that waits on it ends at once, with the input behind the close waiting
+// until it has returned. While one of its click handlers runs it takes no other click,
+// so no Click starts inside another.
 class Waechter : public QObject {
 public:
     Waechter(Fenster& F, QWidget* W)
@@ -41,8 +44,12 @@ public:
         if (geschlossen_)
             return;
         QEventLoop Schleife;
+        bool Angehalten = false;
         schleife_ = &Schleife;
+        angehalten_ = &Angehalten;
         Schleife.exec(QEventLoop::DialogExec);
+        if (Angehalten)
+            Eingabefolge::Fortsetzen();
     }
 
     // Runs one Click unless the window takes no input.
@@ -81,12 +88,23 @@ protected:
                     return true;
                 }
             return false;
+        case QEvent::Shortcut:
+            if (Gesperrt())
+                return true;
+            // An access key presses its button now, not a moment later as Qt shows it,
+            // so that the keys typed behind it find the state it leaves.
+            if (auto* Knopf = qobject_cast<QPushButton*>(O);
+                Knopf && Knopf->isEnabled() && !static_cast<QShortcutEvent*>(E)->isAmbiguous()) {
+                Knopf->setFocus(Qt::ShortcutFocusReason);
+                Knopf->click();
+                return true;
+            }
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
@@ -104,14 +122,18 @@ private:
         geschlossen_ = true;
         if (fenster_.waechter_ == this)
             fenster_.waechter_ = nullptr;
-        if (schleife_)
+        if (schleife_) {
+            *angehalten_ = true;
+            Eingabefolge::Anhalten();
             schleife_->quit();
+        }
     }
 
     Fenster& fenster_;
     bool geschlossen_ = false;
     int handler_ = 0;
     QPointer<QEventLoop> schleife_;
+    bool* angehalten_ = nullptr; // lives with schleife_
 };
 
 namespace {
@@ -189,6 +211,8 @@ QWidget* Fenster::Geladen() const
 
 QWidget* Fenster::Laden()
 {
+    static const bool Eingerichtet = (Eingabefolge::Einrichten(), true);
+    Q_UNUSED(Eingerichtet);
     if (!waechter_) {
         QWidget* W = layout_.MdiRahmen ? ErzeugeMdiRahmen() : ErzeugeFenster();
         W->setObjectName(QString::fromLatin1(layout_.Name));
@@ -298,7 +322,7 @@ void Fenster::ZeigeModal()
     delete Gezeigt;
     // The keyboard goes back to where it was, so play can go on without the mouse.
     if (Vorher)
-        Vorher->activateWindow();
+        Eingabefolge::GibTastatur(Vorher);
 }
 
 void Fenster::Schliessen()
@@ -341,7 +365,15 @@ void Fenster::MsgBox(const QString& Text, const QString& Titel)
     const QPointer<QMessageBox> Box =
         new QMessageBox(QMessageBox::Information, Titel, Text, QMessageBox::Ok, Geladen());
     Box->setWindowModality(Qt::ApplicationModal);
+    // Once it is answered, the input behind the answer waits until the box has returned.
+    bool Angehalten = false;
+    QObject::connect(Box, &QDialog::finished, Box, [&Angehalten] {
+        if (!std::exchange(Angehalten, true))
+            Eingabefolge::Anhalten();
+    });
     Box->exec();
+    if (Angehalten)
+        Eingabefolge::Fortsetzen();
     delete Box;
 }
 

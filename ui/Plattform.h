@@ -11,6 +11,13 @@
 // connection the program makes can land on one of them.
 void SichereStandardkanaele();
 
+// Qt loads no code at run time from folders outside the program: on Windows all it needs
+// is linked into the one .exe, and a folder it searched could be anyone's.
+void SchliesseQtsLadepfade();
+
+// The folder of Qt's own translations (standard buttons, context menus).
+QString QtsUebersetzungen();
+
 // Tells the player why the program could not start.
 void MeldeStartfehler(const QString& Zeile);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Plattform.h"
 
+#include <QLibraryInfo>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +12,14 @@ void SichereStandardkanaele()
     for (int Kanal = 0; Kanal <= 2; ++Kanal)
         if (fcntl(Kanal, F_GETFD) == -1 && open("/dev/null", Kanal == 0 ? O_RDONLY : O_WRONLY) != Kanal)
             _exit(1);
+}
+
+// The system's Qt finds its plugins in the system's folders, which only root may change.
+void SchliesseQtsLadepfade() {}
+
+QString QtsUebersetzungen()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 void MeldeStartfehler(const QString& Zeile)

@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Plattform.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <windows.h>
 
 // A program of the Windows subsystem has no standard channels to protect.
 void SichereStandardkanaele() {}
+
+void SchliesseQtsLadepfade()
+{
+    QCoreApplication::setLibraryPaths({});
+}
+
+// Built into the program, from Debian's Qt translations.
+QString QtsUebersetzungen()
+{
+    return QStringLiteral(":/uebersetzungen");
+}
 
 // Started from the desktop there is no console to read a line on: the player gets a box.
 void MeldeStartfehler(const QString& Zeile)
