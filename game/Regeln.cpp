@@ -36,11 +36,13 @@ void Form1::Ueberpruefe()
 {
     const std::int16_t Sieger = Spielregeln::Sieger(Spielstand.Felder);
     if (Sieger > 0) {
+        ZeigeGewinnlinie();
         MsgBox(QStringLiteral("Spieler 1 hat gewonnen"), QStringLiteral("Spielende"));
         Spielregeln::Zaehle(Spielstand.Siege1);
         Schliessen();
     }
     if (Sieger < 0) {
+        ZeigeGewinnlinie();
         MsgBox(QStringLiteral("Spieler 2 hat gewonnen"), QStringLiteral("Spielende"));
         Spielregeln::Zaehle(Spielstand.Siege2);
         Schliessen();

@@ -54,6 +54,23 @@ constexpr std::int16_t Sieger(const Felder& F)
     return Sieger;
 }
 
+// The cells of every line the winner holds (two lines where one move closed both);
+// none after a draw.
+constexpr std::array<bool, 9> Gewinnfelder(const Felder& F)
+{
+    std::array<bool, 9> Felder{};
+    const int Ziel = 3 * Sieger(F);
+    for (const auto& Linie : Linien) {
+        int Summe = 0;
+        for (std::string_view Zelle : Linie)
+            Summe += F[Platz(Zelle)];
+        if (Ziel != 0 && Summe == Ziel)
+            for (std::string_view Zelle : Linie)
+                Felder[Platz(Zelle)] = true;
+    }
+    return Felder;
+}
+
 // A tally stays at its largest value rather than wrap round to a negative count.
 constexpr void Zaehle(std::int16_t& Siege)
 {

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows program: no console, an icon and version information in the .exe.
+# The Windows program: one .exe with Qt, its plugins, the compiler's runtime and Qt's
+# German texts linked in; no console, an icon and version information.
 
 find_program(KRINGELKREUZ_MAGICK convert REQUIRED)
 set(ico ${CMAKE_CURRENT_BINARY_DIR}/kringelkreuz.ico)
@@ -12,3 +13,12 @@ configure_file(packaging/kringelkreuz.rc.in kringelkreuz.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kringelkreuz.rc PROPERTIES OBJECT_DEPENDS ${ico})
 target_sources(kringelkreuz PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kringelkreuz.rc)
 set_target_properties(kringelkreuz PROPERTIES WIN32_EXECUTABLE ON)
+
+# Qt's German texts from Debian's qt6-translations-l10n, built in.
+set(KRINGELKREUZ_QT_UEBERSETZUNGEN /usr/share/qt6/translations CACHE PATH "Folder of Qt's .qm files")
+qt_add_resources(kringelkreuz_start uebersetzungen PREFIX /uebersetzungen BASE ${KRINGELKREUZ_QT_UEBERSETZUNGEN}
+                 FILES ${KRINGELKREUZ_QT_UEBERSETZUNGEN}/qtbase_de.qm)
+# The windows' icon is PNG, which Qt reads itself: no image-format plugin.
+qt_import_plugins(kringelkreuz EXCLUDE_BY_TYPE imageformats)
+# Unused code and data go at link time; no time stamp in the file.
+target_link_options(kringelkreuz PRIVATE -Wl,--gc-sections -s -Wl,--no-insert-timestamp)

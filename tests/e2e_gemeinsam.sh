@@ -19,3 +19,14 @@ ende_von() { # pid; waits for the program to end, else ends it; its status in $s
     wait "$1"
     status=$?
 }
+starte_fenstermanager() { # openbox on the X display; its pid in $wm
+    local versuch
+    for versuch in 1 2 3; do
+        openbox --sm-disable 2>/dev/null &
+        wm=$!
+        warte_bis fenstermanager && return 0
+        kill -9 "$wm" 2>/dev/null
+    done
+    return 1
+}
+fenstermanager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

@@ -18,14 +18,7 @@ trap 'kill -9 ${spiel:-} ${wm:-} 2>/dev/null; wineserver -k 2>/dev/null; rm -rf 
 (cd "$ordner" && unzip -q "$zip")
 exe=$(ls "$ordner"/*/kringelkreuz.exe)
 
-fenstermanager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for versuch in 1 2 3; do
-    openbox --sm-disable 2>/dev/null &
-    wm=$!
-    warte_bis fenstermanager && break
-    kill -9 "$wm" 2>/dev/null
-done
-pruefe "Fenstermanager läuft" fenstermanager
+pruefe "Fenstermanager läuft" starte_fenstermanager
 
 # No Qt variable of the Linux side reaches the program: Wine hands none on.
 wine "$exe" 2>"$bilder/kringelkreuz.log" &

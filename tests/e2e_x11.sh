@@ -215,6 +215,14 @@ angehalten schliessen_und_c1
 pruefe "Klick hinter dem Schließen: Brett zu" warte_bis ist_anzahl '^Kringelkreuz$' 1
 pruefe "Klick hinter dem Schließen: keine Meldung" bleibt_anzahl '^Spielende$' 0
 
+# A draw: nine marks and no line set apart.
+brett_oeffnen
+for zug in "0 0" "1 0" "2 0" "1 1" "0 1" "0 2" "1 2" "2 1" "2 2"; do klicke $zug; done
+pruefe "Unentschieden: Meldung" warte_bis ist_anzahl '^Spielende$' 1
+import -window root -crop 700x420+0+0 "$bilder/spielende-remis.png"
+xdotool windowfocus --sync "$(sichtbar '^Spielende$' | head -1)" key Return
+warte_bis ist_anzahl '^Kringelkreuz$' 1
+
 menue s b
 ende_von "$spiel"
 rc=$status

@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QStyleFactory>
 
+#include <cmath>
+
 namespace {
 
 double Massstab()
@@ -34,6 +36,11 @@ Aufnahme Nimm(const QString& Name, QWidget* W)
     return A;
 }
 
+QPushButton* Feld(QWidget* Brett, const char* Name)
+{
+    return Brett->findChild<QPushButton*>(QLatin1StringView(Name));
+}
+
 QPalette Dunkel()
 {
     QPalette P(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
@@ -42,6 +49,54 @@ QPalette Dunkel()
     P.setColor(QPalette::Text, Qt::white);
     P.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
     return P;
+}
+
+// Relative luminance and contrast ratio by the WCAG 2 formula.
+double Leuchtdichte(const QColor& Farbe)
+{
+    const auto Kanal = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF()) + 0.0722 * Kanal(Farbe.blueF());
+}
+
+double Kontrast(const QColor& A, const QColor& B)
+{
+    const double a = Leuchtdichte(A), b = Leuchtdichte(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A cell as the eye meets it in a grab of the board: its face, the commonest colour in
+// its middle, and its ink, the pixel there that stands out most from the face.
+struct Zelle {
+    QColor Flaeche, Tinte;
+};
+
+Zelle Miss(QWidget* Brett, const QImage& Bild, const char* Name)
+{
+    const auto* K = Brett->findChild<QPushButton*>(QLatin1StringView(Name));
+    if (!K)
+        return {};
+    const qreal M = Bild.devicePixelRatio();
+    const QRect Feld = K->geometry();
+    const QRect Mitte(QPoint(Feld.topLeft() + QPoint(Feld.width() / 5, Feld.height() / 5)) * M,
+                      QSize(Feld.width() * 3 / 5, Feld.height() * 3 / 5) * M);
+    QHash<QRgb, int> Anzahl;
+    for (int y = Mitte.top(); y <= Mitte.bottom(); ++y)
+        for (int x = Mitte.left(); x <= Mitte.right(); ++x)
+            ++Anzahl[Bild.pixel(x, y)];
+    QRgb Haeufigste = 0;
+    for (auto i = Anzahl.cbegin(); i != Anzahl.cend(); ++i)
+        if (i.value() > Anzahl.value(Haeufigste))
+            Haeufigste = i.key();
+    Zelle Z{QColor(Haeufigste), QColor(Haeufigste)};
+    for (auto i = Anzahl.cbegin(); i != Anzahl.cend(); ++i)
+        if (Kontrast(QColor(i.key()), Z.Flaeche) > Kontrast(Z.Tinte, Z.Flaeche))
+            Z.Tinte = QColor(i.key());
+    return Z;
+}
+
+QString Bericht(const char* Was, const char* Zelle, double Wert)
+{
+    return QStringLiteral("%1 %2: %3:1").arg(QLatin1StringView(Was), QLatin1StringView(Zelle)).arg(Wert, 0, 'f', 2);
 }
 
 // Every window of the program, one after the other, and the outcome message over the board.
@@ -113,6 +168,73 @@ private slots:
         QVERIFY(Bilder[0].Bild.toImage().pixelColor(QPoint(150, 150) * M).lightnessF() < 0.3);
         const QImage Jetzt = Hauptfenster()->centralWidget()->grab().toImage();
         QCOMPARE(Jetzt.pixelColor(QPoint(100, 100) * M).rgb(), Vorher.color(QPalette::Mid).rgb());
+    }
+
+    void lesbaresBrett_data()
+    {
+        QTest::addColumn<bool>("DunklesThema");
+        QTest::newRow("hell") << false;
+        QTest::newRow("dunkel") << true;
+    }
+
+    // The marks in full contrast to their cells' faces (4.5:1) after a few moves and at
+    // a win; at the win the cells of the line stand 3:1 from the others; a draw sets
+    // nothing apart.
+    void lesbaresBrett()
+    {
+        QFETCH(bool, DunklesThema);
+        const QPalette Vorher = QApplication::palette();
+        if (DunklesThema)
+            QApplication::setPalette(Dunkel());
+        QTRY_COMPARE(Hauptfenster()->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        const QString Thema = QLatin1StringView(DunklesThema ? "dunkel" : "hell");
+        // Fails with the measured ratio and the cell; reports the smallest ratios seen.
+        const auto Pruefe = [&](QWidget* Brett, const char* Wann, const QStringList& Linie) {
+            const QImage Bild = Nimm(QStringLiteral("brett-%1-%2").arg(QLatin1StringView(Wann), Thema), Brett).Bild.toImage();
+            QList<Zelle> Gewoehnlich;
+            double KleinsteMarke = 21, KleinsteLinie = 21;
+            for (const char* Name : {"A1", "B1", "C1", "A2", "B2", "C2", "A3", "B3", "C3"}) {
+                const Zelle Z = Miss(Brett, Bild, Name);
+                if (!Linie.contains(QLatin1StringView(Name)))
+                    Gewoehnlich << Z;
+                if (Feld(Brett, Name)->text().trimmed().isEmpty())
+                    continue;
+                const double Marke = Kontrast(Z.Tinte, Z.Flaeche);
+                KleinsteMarke = std::min(KleinsteMarke, Marke);
+                QVERIFY2(Marke >= 4.5, qPrintable(Bericht("Marke auf Fläche", Name, Marke)));
+            }
+            for (const QString& Name : Linie)
+                for (const Zelle& Andere : Gewoehnlich) {
+                    const double Flaechen = Kontrast(Miss(Brett, Bild, qPrintable(Name)).Flaeche, Andere.Flaeche);
+                    KleinsteLinie = std::min(KleinsteLinie, Flaechen);
+                    QVERIFY2(Flaechen >= 3, qPrintable(Bericht("Linie gegen gewöhnliche Fläche", qPrintable(Name), Flaechen)));
+                }
+            qInfo("%s, %s, Maßstab %g: Marke auf Fläche mindestens %.2f:1%s", qPrintable(Thema), Wann, Massstab(),
+                  KleinsteMarke, Linie.isEmpty() ? "" : qPrintable(QStringLiteral(", Linie gegen gewöhnliche Fläche mindestens %1:1").arg(KleinsteLinie, 0, 'f', 2)));
+            // Nothing set apart: no face stands out from the others.
+            for (const Zelle& Z : Gewoehnlich)
+                for (const Zelle& Andere : Gewoehnlich)
+                    QVERIFY2(Kontrast(Z.Flaeche, Andere.Flaeche) < 1.5,
+                             qPrintable(QStringLiteral("%1 %2").arg(Z.Flaeche.name(), Andere.Flaeche.name())));
+        };
+        Benutzer B;
+        B.Dann("Form1", [&](QWidget* Brett) {
+             Klicke(Brett, Partie::Sieg1.first(4));
+             Pruefe(Brett, "zuege", {});
+             Klicke(Brett, Partie::Sieg1.last());
+         }).Dann("QMessageBox", [&](QWidget* Box) {
+               Pruefe(Offen("Form1"), "sieg", {"A1", "B1", "C1"});
+               QTest::keyClick(Box, Qt::Key_Return);
+           }).Dann("Form1", [&](QWidget* Brett) {
+                Klicke(Brett, Partie::Remis);
+            }).Dann("QMessageBox", [&](QWidget* Box) {
+                Pruefe(Offen("Form1"), "remis", {});
+                QTest::keyClick(Box, Qt::Key_Return);
+            });
+        Waehle("Neu");
+        Waehle("Neu");
+        QApplication::setPalette(Vorher);
+        QVERIFY_BEANTWORTET(B);
     }
 
     void qtTexteAufDeutsch()

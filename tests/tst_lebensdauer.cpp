@@ -8,7 +8,7 @@
 
 // Qt's hook table for tools that follow object lifetimes: slot 3 is called for every
 // QObject made, slot 4 for every QObject destroyed.
-extern Q_DECL_IMPORT quintptr qtHookData[];
+#include <QtCore/private/qhooks_p.h>
 
 namespace {
 

@@ -40,10 +40,12 @@ private slots:
             QCOMPARE(Platz(KeinFeld), -1);
     }
 
+    // With the winner, the cells of the lines shown at the win ("#"), row by row.
     void sieger_data()
     {
         QTest::addColumn<QString>("Brett");
         QTest::addColumn<int>("Sieger");
+        QTest::addColumn<QString>("Linie");
         const char* Linien[][2] = {
             {"linke Spalte", "X..X..X.."},    {"obere Zeile", "XXX......"},
             {"mittlere Spalte", ".X..X..X."}, {"rechte Spalte", "..X..X..X"},
@@ -51,24 +53,35 @@ private slots:
             {"Diagonale oben links", "X...X...X"}, {"Diagonale unten links", "..X.X.X.."},
         };
         for (const auto& [Name, Brett] : Linien) {
-            QTest::addRow("%s, Spieler 1", Name) << QString::fromLatin1(Brett) << 1;
-            QTest::addRow("%s, Spieler 2", Name) << QString::fromLatin1(Brett).replace('X', 'O') << -1;
+            const QString Linie = QString::fromLatin1(Brett).replace('X', '#');
+            QTest::addRow("%s, Spieler 1", Name) << QString::fromLatin1(Brett) << 1 << Linie;
+            QTest::addRow("%s, Spieler 2", Name) << QString::fromLatin1(Brett).replace('X', 'O') << -1 << Linie;
         }
-        QTest::newRow("leer") << "........." << 0;
-        QTest::newRow("gemischte Linie") << "XXO......" << 0;
-        QTest::newRow("Linie mit Lücke") << "XX.OO...." << 0;
-        QTest::newRow("voll, unentschieden") << "XOXXOOOXX" << 0;
-        QTest::newRow("neunter Zug schließt zwei Linien") << "XOXOXOXOX" << 1;
+        QTest::newRow("leer") << "........." << 0 << ".........";
+        QTest::newRow("gemischte Linie") << "XXO......" << 0 << ".........";
+        QTest::newRow("Linie mit Lücke") << "XX.OO...." << 0 << ".........";
+        QTest::newRow("voll, unentschieden") << "XOXXOOOXX" << 0 << ".........";
+        QTest::newRow("neunter Zug schließt zwei Linien") << "XOXOXOXOX" << 1 << "#.#.#.#.#";
+        QTest::newRow("ein Zug schließt Zeile und Spalte") << "XXXOXO.XO" << 1 << "###.#..#.";
+        QTest::newRow("Sieg neben fremden Steinen") << "OOOXX.X.." << -1 << "###......";
         // Two winners cannot come from play; the later line in the order decides.
-        QTest::newRow("spätere Linie entscheidet") << "OOO...XXX" << 1;
-        QTest::newRow("spätere Linie entscheidet, Spieler 2") << "XXX...OOO" << -1;
+        QTest::newRow("spätere Linie entscheidet") << "OOO...XXX" << 1 << "......###";
+        QTest::newRow("spätere Linie entscheidet, Spieler 2") << "XXX...OOO" << -1 << "......###";
     }
 
     void sieger()
     {
         QFETCH(QString, Brett);
         QFETCH(int, Sieger);
-        QCOMPARE(int(Spielregeln::Sieger(::Brett(qPrintable(Brett)))), Sieger);
+        QFETCH(QString, Linie);
+        const Felder F = ::Brett(qPrintable(Brett));
+        QCOMPARE(int(Spielregeln::Sieger(F)), Sieger);
+        const auto Gezeigt = Gewinnfelder(F);
+        QString Zeilenweise;
+        for (int Zeile = 0; Zeile < 3; ++Zeile)
+            for (int Spalte = 0; Spalte < 3; ++Spalte)
+                Zeilenweise += Gezeigt[3 * Spalte + Zeile] ? '#' : '.';
+        QCOMPARE(Zeilenweise, Linie);
     }
 
     void zaehle()

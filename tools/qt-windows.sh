@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 
 # Static, with the compiler's runtime linked in and built for size, so that the game is
 # one .exe. Left out: what the game does not use (network, sql, xml, printsupport,
-# concurrent, dbus, opengl, the dialogs and widgets it never makes, image formats other
-# than PNG, PDF and ODF writing); the tablet events, whose wintab.h Debian's source does
+# concurrent, dbus, opengl, the dialogs and widgets it never makes, graphics view, the
+# MIME database, style sheets, Markdown, image formats other than PNG, PDF and
+# ODF writing); the tablet events, whose wintab.h Debian's source does
 # not ship. The prefix is only a name: it is compiled into QtCore, so it must not be
 # this machine's folder for the program to come out the same wherever it is built.
 optionen=(-release -static -static-runtime -optimize-size -nomake examples -nomake tests
@@ -24,6 +25,8 @@ optionen=(-release -static -static-runtime -optimize-size -nomake examples -noma
           -no-feature-splashscreen -no-feature-undoview -no-feature-sessionmanager
           -no-feature-textodfwriter -no-feature-pdf -no-feature-movie
           -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-gif -no-libjpeg
+          -no-feature-graphicsview -no-feature-mimetype
+          -no-feature-style-stylesheet -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
           -qt-zlib -qt-libpng -qt-freetype -qt-pcre -qt-harfbuzz -no-icu)
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)

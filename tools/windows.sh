@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build, made on this Debian machine: Qt for Windows (built once, cached),
-# the game cross-built with mingw-w64, its Qt tests run under Wine, the portable zip,
-# and an end-to-end run of the zip under Wine in Xvfb. Called by tools/dev.sh.
+# The Windows build, made on this Debian machine: a static Qt for Windows (built once,
+# cached), the game cross-built with mingw-w64 into one .exe, its Qt tests run under
+# Wine, the portable zip, and an end-to-end run of the zip under Wine in Xvfb. Called by
+# tools/dev.sh.
 #
 #   tools/windows.sh zip    builds build-windows/kringelkreuz-<version>-win64.zip
 #   tools/windows.sh test   the same, then runs the tests under Wine
@@ -10,33 +11,31 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 qt=$(./tools/qt-windows.sh)
-bau=build-windows
+bau=${KRINGELKREUZ_BAU:-build-windows}
 mingw=x86_64-w64-mingw32
 export WINEPREFIX=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 laufzeit_dirs=("$(dirname "$($mingw-g++-posix -print-libgcc-file-name)")" "/usr/$mingw/lib")
 
+# Every time stamp is the last commit's, so the zip comes out the same wherever and
+# whenever it is built.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
 "$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine ${KRINGELKREUZ_OHNE_TESTS:+-DBUILD_TESTING=OFF} >/dev/null
 cmake --build "$bau"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 name=kringelkreuz-$version-win64
 stufe=$bau/$name
 rm -rf "$stufe" "$bau/$name.zip"
-mkdir -p "$stufe/platforms" "$stufe/styles" "$stufe/translations"
+mkdir -p "$stufe"
 cp "$bau/kringelkreuz.exe" "$stufe/"
-cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stufe/"
-cp "$qt/plugins/platforms/qwindows.dll" "$stufe/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stufe/styles/"
-for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    for d in "${laufzeit_dirs[@]}"; do [ -f "$d/$dll" ] && { cp "$d/$dll" "$stufe/"; break; }; done
-done
-cp /usr/share/qt6/translations/qtbase_de.qm "$stufe/translations/"
-# Qt looks for its plugins beside the program and for its texts in translations/.
-printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stufe/qt.conf"
-find "$stufe" -name '*.exe' -o -name '*.dll' | xargs "$mingw-strip" --strip-unneeded
-(cd "$bau" && zip -qr9X "$name.zip" "$name")
+sed "s/@QT_VERSION@/$(dpkg-query -W -f='${Version}' qt6-base-dev)/" packaging/LICENSE-windows.txt.in \
+    | sed 's/$/\r/' >"$stufe/LICENSE.txt"
+cat LICENSE | sed 's/$/\r/' >>"$stufe/LICENSE.txt"
+touch -h -d "@$SOURCE_DATE_EPOCH" "$stufe" "$stufe"/*
+# Fixed order, no extra fields (uid, times beyond the DOS one), times in UTC.
+(cd "$bau" && TZ=UTC zip -qX9 "$name.zip" "$name/" "$name/LICENSE.txt" "$name/kringelkreuz.exe")
 echo "$bau/$name.zip"
 
 [ "${1:-zip}" = test ] || exit 0
@@ -49,14 +48,10 @@ schriften=$WINEPREFIX/../schriften
 mkdir -p "$schriften"
 ln -sf /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$schriften/"
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w "$schriften")" /f >/dev/null 2>&1
-# Qt's German texts where the Windows Qt looks for them, as in the zip.
-mkdir -p "$qt/translations"
-cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
-qtpfad=$(winepath -w "$qt/bin" 2>/dev/null)
 laufzeit=$(for d in "${laufzeit_dirs[@]}"; do winepath -w "$d" 2>/dev/null; done | paste -sd';')
 # Wine's own processes belong to one X display: none may be left from an earlier one.
 wineserver -k 2>/dev/null || true
-WINEPATH="$qtpfad;$laufzeit" xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+WINEPATH="$laufzeit" xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
     ctest --test-dir "$bau" --output-on-failure
 
 # The zip as a user has it: unpacked anywhere, started, played by real X input.

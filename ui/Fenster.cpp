@@ -17,9 +17,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -151,6 +154,80 @@ QAccessibleInterface* AlsFenster(const QString& Klasse, QObject* O)
     return nullptr;
 }
 
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double Leuchtdichte(const QColor& Farbe)
+{
+    const auto Kanal = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF()) + 0.0722 * Kanal(Farbe.blueF());
+}
+
+double Kontrast(const QColor& A, const QColor& B)
+{
+    const double a = Leuchtdichte(A), b = Leuchtdichte(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The face of a button set apart: the palette's selection colour, made lighter or darker
+// until it stands 3:1 from every shade a style paints an ordinary face in, enabled or not.
+QColor AbgehobeneFlaeche(const QPalette& P)
+{
+    std::vector<QColor> Flaechen;
+    for (const auto Gruppe : {QPalette::Active, QPalette::Disabled})
+        for (const auto Rolle : {QPalette::Button, QPalette::Midlight, QPalette::Light})
+            Flaechen.push_back(P.color(Gruppe, Rolle));
+    const auto Abstand = [&](const QColor& Farbe) {
+        double Kleinster = 21;
+        for (const QColor& F : Flaechen)
+            Kleinster = std::min(Kleinster, Kontrast(Farbe, F));
+        return Kleinster;
+    };
+    const bool Heller = Leuchtdichte(P.color(QPalette::Active, QPalette::Button)) < 0.18;
+    QColor Farbe = P.color(QPalette::Active, QPalette::Highlight).toHsl();
+    for (int Schritt = 0; Schritt < 50 && Abstand(Farbe) < 3; ++Schritt)
+        Farbe.setHslF(Farbe.hslHueF(), Farbe.hslSaturationF(),
+                      std::clamp(Farbe.lightnessF() + (Heller ? 0.02 : -0.02), 0.0, 1.0));
+    return Farbe.toRgb();
+}
+
+// A push button whose caption stays legible when it is locked: on the board the
+// caption is the mark, the whole state of the game. It can be set apart from the others.
+class Knopf : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    void HebeHervor()
+    {
+        abgehoben_ = true;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter Maler(this);
+        QStyleOptionButton Option;
+        initStyleOption(&Option);
+        QColor Schrift = palette().color(QPalette::Active, QPalette::ButtonText);
+        if (!abgehoben_) {
+            Option.palette.setColor(QPalette::Disabled, QPalette::ButtonText, Schrift);
+            Maler.drawControl(QStyle::CE_PushButton, Option);
+            return;
+        }
+        // Painted over the style's face, so that it shows in every style, native ones too.
+        Maler.drawControl(QStyle::CE_PushButtonBevel, Option);
+        const QColor Flaeche = AbgehobeneFlaeche(palette());
+        Maler.fillRect(style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this), Flaeche);
+        if (Kontrast(Schrift, Flaeche) < 4.5)
+            Schrift = Kontrast(Qt::black, Flaeche) > Kontrast(Qt::white, Flaeche) ? Qt::black : Qt::white;
+        for (const auto Gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            Option.palette.setColor(Gruppe, QPalette::ButtonText, Schrift);
+        Maler.drawControl(QStyle::CE_PushButtonLabel, Option);
+    }
+
+private:
+    bool abgehoben_ = false;
+};
+
 // The workspace in the system's colour, following changes of the desktop's theme.
 class Arbeitsbereich : public QMdiArea {
 public:
@@ -272,10 +349,10 @@ QWidget* Fenster::ErzeugeFenster()
         QWidget* Control = nullptr;
         if (S->Typ == Art::Knopf) {
             Q_ASSERT_X(S->Klick, "Fenster", S->Name);
-            auto* Knopf = new QPushButton(Caption, W);
-            QObject::connect(Knopf, &QPushButton::clicked, waechter_,
+            auto* K = new Knopf(Caption, W);
+            QObject::connect(K, &QPushButton::clicked, waechter_,
                              [Guard = waechter_.data(), S] { Guard->Klick(S->Klick, S->Name); });
-            Control = Knopf;
+            Control = K;
         } else {
             auto* Label = new QLabel(Caption, W);
             Label->setTextFormat(Qt::PlainText);
@@ -346,6 +423,12 @@ void Fenster::SetzeCaption(const char* Name, const QString& Text)
     else if (auto* Label = qobject_cast<QLabel*>(C))
         Label->setText(Text);
     SetzeSprechname(C, Zeile(layout_.Steuerelemente, Name), Text);
+}
+
+void Fenster::HebeHervor(const char* Name)
+{
+    if (auto* K = dynamic_cast<Knopf*>(Control(Name)))
+        K->HebeHervor();
 }
 
 void Fenster::SetzeBeschreibung(const QString& Text)

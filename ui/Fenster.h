@@ -31,6 +31,9 @@ public:
     // Loads the window, hidden, if it is not loaded yet.
     void SetzeCaption(const char* Steuerelement, const QString& Text);
     void SetzeAktiv(const char* Steuerelement, bool Aktiv);
+    // Sets a button apart from the others until the window closes, in colours that keep
+    // at least 3:1 to the other buttons' face and 4.5:1 to its caption.
+    void HebeHervor(const char* Steuerelement);
     // What a screen reader tells of the window beyond its title; nothing once it is closed.
     void SetzeBeschreibung(const QString& Text);
 

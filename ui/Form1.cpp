@@ -35,6 +35,14 @@ Form1::Form1()
     Module1::Spielstand.AmZug = 1;
 }
 
+void Form1::ZeigeGewinnlinie()
+{
+    const auto Linie = Spielregeln::Gewinnfelder(Module1::Spielstand.Felder);
+    for (std::size_t i = 0; i < Linie.size(); ++i)
+        if (Linie[i])
+            HebeHervor(Spielregeln::Zellennamen[i].data());
+}
+
 void Form1::Feld_Click(const char* Zellenname)
 {
     Umschalten(Zellenname);

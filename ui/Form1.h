@@ -21,6 +21,8 @@ private:
     void Umschalten(std::string_view Flaeche);
     // After each move: announces a win or a draw, counts it and closes the board.
     void Ueberpruefe();
+    // Sets the cells of the winning line apart while the win is announced.
+    void ZeigeGewinnlinie();
 
     static const Steuerelement Knoepfe[];
     static const Entwurf Layout;
