@@ -59,4 +59,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The faces the windows ask for; Qt's German texts; Qt on a Wayland desktop without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The same package whoever makes it: folders 755 whatever the umask, times from git.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+configure_file(packaging/cpack-zeit.cmake.in cpack-zeit.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-zeit.cmake)
 include(CPack)

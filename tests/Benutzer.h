@@ -110,8 +110,7 @@ private:
             frist_ = QDeadlineTimer(Frist); // nothing is due
         else if (frist_.hasExpired())
             return Aufgeben(W);
-        // Each showing gets one answer: a window that had its answer is not a new one.
-        if (!W || W == beantwortet_)
+        if (!W || beantwortet_.contains(W))
             return;
         if (antworten_.empty() || Name(W) != antworten_.front().Fenster) {
             if (auto* Box = qobject_cast<QMessageBox*>(W)) {
@@ -121,7 +120,8 @@ private:
             return;
         }
         frist_ = QDeadlineTimer(Frist);
-        beantwortet_ = W;
+        beantwortet_.removeAll(nullptr);
+        beantwortet_ << W;
         // Answered from a timer of its own: a timer does not fire again while its own
         // handler is still running, and an answer may wait in a nested event loop.
         QTimer::singleShot(0, this, [this, Tun = std::move(antworten_.front().Tun), W = QPointer<QWidget>(W)] {
@@ -140,7 +140,8 @@ private:
     std::deque<Schritt> antworten_;
     QDeadlineTimer frist_{Frist};
     int laufend_ = 0;
-    QPointer<QWidget> beantwortet_;
+    // Each showing gets one answer, also when it is modal again after a box over it closed.
+    QList<QPointer<QWidget>> beantwortet_;
     QString aufgegeben_;
     bool beendet_ = false;
     QStringList unerwartet_;

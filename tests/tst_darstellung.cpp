@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QMdiArea>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <cmath>
@@ -173,8 +174,14 @@ private slots:
     void lesbaresBrett_data()
     {
         QTest::addColumn<bool>("DunklesThema");
-        QTest::newRow("hell") << false;
-        QTest::newRow("dunkel") << true;
+        QTest::addColumn<QString>("Stil");
+        QTest::newRow("hell") << false << QString();
+        QTest::newRow("dunkel") << true << QString();
+#ifdef Q_OS_WIN
+        // The style a Windows user sees. It paints its faces in the system's light
+        // colours whatever the palette, and Qt gives it the light palette in dark mode too.
+        QTest::newRow("hell, Windows") << false << QStringLiteral("windowsvista");
+#endif
     }
 
     // The marks in full contrast to their cells' faces (4.5:1) after a few moves and at
@@ -183,11 +190,15 @@ private slots:
     void lesbaresBrett()
     {
         QFETCH(bool, DunklesThema);
+        QFETCH(QString, Stil);
+        const QString StilVorher = QApplication::style()->name();
+        if (!Stil.isEmpty())
+            QVERIFY2(QApplication::setStyle(Stil), qPrintable(Stil));
         const QPalette Vorher = QApplication::palette();
         if (DunklesThema)
             QApplication::setPalette(Dunkel());
         QTRY_COMPARE(Hauptfenster()->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
-        const QString Thema = QLatin1StringView(DunklesThema ? "dunkel" : "hell");
+        const QString Thema = QLatin1StringView(DunklesThema ? "dunkel" : "hell") + (Stil.isEmpty() ? QString() : "-" + Stil);
         // Fails with the measured ratio and the cell; reports the smallest ratios seen.
         const auto Pruefe = [&](QWidget* Brett, const char* Wann, const QStringList& Linie) {
             const QImage Bild = Nimm(QStringLiteral("brett-%1-%2").arg(QLatin1StringView(Wann), Thema), Brett).Bild.toImage();
@@ -234,6 +245,7 @@ private slots:
         Waehle("Neu");
         Waehle("Neu");
         QApplication::setPalette(Vorher);
+        QApplication::setStyle(StilVorher);
         QVERIFY_BEANTWORTET(B);
     }
 

@@ -11,7 +11,7 @@ test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstre
              dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
              at-spi2-core python3-pyatspi dbus dbus-x11)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
-                x11-utils imagemagick openbox)
+                x11-utils imagemagick openbox qt6-translations-l10n advancecomp)
 
 installiere() {
     local fehlend=() p
@@ -44,12 +44,14 @@ play)
 test)
     installiere "${build_pakete[@]}" "${test_pakete[@]}" "${windows_pakete[@]}"
     baue build
-    ctest --test-dir build --output-on-failure
+    ctest --test-dir build --output-on-failure --no-tests=error
     # Once more with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
     baue build-asan -DKRINGELKREUZ_SANITIZE=ON
-    ctest --test-dir build-asan --output-on-failure
+    ctest --test-dir build-asan --output-on-failure --no-tests=error
     # The Windows build, its tests under Wine and its zip played end to end.
     ./tools/windows.sh test
+    # The .deb and the zip come out the same bit for bit from two places.
+    ./tools/gleich.sh
     ;;
 windows)
     installiere "${build_pakete[@]}" "${windows_pakete[@]}"

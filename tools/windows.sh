@@ -12,16 +12,14 @@ cd "$(dirname "$0")/.."
 
 qt=$(./tools/qt-windows.sh)
 bau=${KRINGELKREUZ_BAU:-build-windows}
-mingw=x86_64-w64-mingw32
 export WINEPREFIX=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-laufzeit_dirs=("$(dirname "$($mingw-g++-posix -print-libgcc-file-name)")" "/usr/$mingw/lib")
 
 # Every time stamp is the last commit's, so the zip comes out the same wherever and
 # whenever it is built.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
 "$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine ${KRINGELKREUZ_OHNE_TESTS:+-DBUILD_TESTING=OFF} >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=$([ -n "${KRINGELKREUZ_OHNE_TESTS:-}" ] && echo OFF || echo ON) >/dev/null
 cmake --build "$bau"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
@@ -36,6 +34,8 @@ cat LICENSE | sed 's/$/\r/' >>"$stufe/LICENSE.txt"
 touch -h -d "@$SOURCE_DATE_EPOCH" "$stufe" "$stufe"/*
 # Fixed order, no extra fields (uid, times beyond the DOS one), times in UTC.
 (cd "$bau" && TZ=UTC zip -qX9 "$name.zip" "$name/" "$name/LICENSE.txt" "$name/kringelkreuz.exe")
+# Deflate once more with a stronger search: 3 % smaller, still what every unzip reads.
+advzip -qz4 "$bau/$name.zip"
 echo "$bau/$name.zip"
 
 [ "${1:-zip}" = test ] || exit 0
@@ -48,11 +48,10 @@ schriften=$WINEPREFIX/../schriften
 mkdir -p "$schriften"
 ln -sf /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$schriften/"
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w "$schriften")" /f >/dev/null 2>&1
-laufzeit=$(for d in "${laufzeit_dirs[@]}"; do winepath -w "$d" 2>/dev/null; done | paste -sd';')
 # Wine's own processes belong to one X display: none may be left from an earlier one.
 wineserver -k 2>/dev/null || true
-WINEPATH="$laufzeit" xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    ctest --test-dir "$bau" --output-on-failure
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    ctest --test-dir "$bau" --output-on-failure --no-tests=error
 
 # The zip as a user has it: unpacked anywhere, started, played by real X input.
 wineserver -k 2>/dev/null || true

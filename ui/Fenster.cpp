@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -167,11 +168,12 @@ double Kontrast(const QColor& A, const QColor& B)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// The face of a button set apart: the palette's selection colour, made lighter or darker
-// until it stands 3:1 from every shade a style paints an ordinary face in, enabled or not.
-QColor AbgehobeneFlaeche(const QPalette& P)
+// The face of a button set apart: the palette's selection colour, made as little lighter
+// or darker as it takes to stand 3:1 from every shade an ordinary face is painted in
+// (the palette's, enabled or not, and Gemalt, what the style painted).
+QColor AbgehobeneFlaeche(const QPalette& P, const QColor& Gemalt)
 {
-    std::vector<QColor> Flaechen;
+    std::vector<QColor> Flaechen{Gemalt};
     for (const auto Gruppe : {QPalette::Active, QPalette::Disabled})
         for (const auto Rolle : {QPalette::Button, QPalette::Midlight, QPalette::Light})
             Flaechen.push_back(P.color(Gruppe, Rolle));
@@ -181,12 +183,18 @@ QColor AbgehobeneFlaeche(const QPalette& P)
             Kleinster = std::min(Kleinster, Kontrast(Farbe, F));
         return Kleinster;
     };
-    const bool Heller = Leuchtdichte(P.color(QPalette::Active, QPalette::Button)) < 0.18;
-    QColor Farbe = P.color(QPalette::Active, QPalette::Highlight).toHsl();
-    for (int Schritt = 0; Schritt < 50 && Abstand(Farbe) < 3; ++Schritt)
-        Farbe.setHslF(Farbe.hslHueF(), Farbe.hslSaturationF(),
-                      std::clamp(Farbe.lightnessF() + (Heller ? 0.02 : -0.02), 0.0, 1.0));
-    return Farbe.toRgb();
+    const QColor Auswahl = P.color(QPalette::Active, QPalette::Highlight).toHsl();
+    QColor Beste = Auswahl;
+    for (int Stufe = 0; Stufe <= 100; ++Stufe) {
+        QColor Farbe;
+        Farbe.setHslF(Auswahl.hslHueF(), Auswahl.hslSaturationF(), Stufe / 100.0);
+        const bool Reicht = Abstand(Farbe) >= 3, BesteReicht = Abstand(Beste) >= 3;
+        if ((Reicht && (!BesteReicht || std::abs(Farbe.lightnessF() - Auswahl.lightnessF())
+                                            < std::abs(Beste.lightnessF() - Auswahl.lightnessF())))
+            || (!Reicht && !BesteReicht && Abstand(Farbe) > Abstand(Beste)))
+            Beste = Farbe;
+    }
+    return Beste.toRgb();
 }
 
 // A push button whose caption stays legible when it is locked: on the board the
@@ -207,16 +215,15 @@ protected:
         QStylePainter Maler(this);
         QStyleOptionButton Option;
         initStyleOption(&Option);
-        QColor Schrift = palette().color(QPalette::Active, QPalette::ButtonText);
-        if (!abgehoben_) {
-            Option.palette.setColor(QPalette::Disabled, QPalette::ButtonText, Schrift);
-            Maler.drawControl(QStyle::CE_PushButton, Option);
-            return;
-        }
-        // Painted over the style's face, so that it shows in every style, native ones too.
         Maler.drawControl(QStyle::CE_PushButtonBevel, Option);
-        const QColor Flaeche = AbgehobeneFlaeche(palette());
-        Maler.fillRect(style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this), Flaeche);
+        QColor Flaeche = GemalteFlaeche(Option);
+        if (abgehoben_) {
+            // Painted over the style's face, so that it shows in every style, native ones too.
+            Flaeche = AbgehobeneFlaeche(palette(), Flaeche);
+            Maler.fillRect(style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this), Flaeche);
+        }
+        // The palette's text colour where it reads well on the face, else black or white.
+        QColor Schrift = palette().color(QPalette::Active, QPalette::ButtonText);
         if (Kontrast(Schrift, Flaeche) < 4.5)
             Schrift = Kontrast(Qt::black, Flaeche) > Kontrast(Qt::white, Flaeche) ? Qt::black : Qt::white;
         for (const auto Gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -225,6 +232,18 @@ protected:
     }
 
 private:
+    // The middle of the face as the style paints it: a native style may paint it in
+    // its own colours, whatever the palette says.
+    QColor GemalteFlaeche(const QStyleOptionButton& Option) const
+    {
+        QImage Bild(Option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        Bild.fill(palette().color(QPalette::Window));
+        QPainter Maler(&Bild);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Maler, this);
+        Maler.end();
+        return Bild.pixelColor(Bild.rect().center());
+    }
+
     bool abgehoben_ = false;
 };
 

@@ -33,3 +33,14 @@ QBrush Arbeitsbereichfarbe(const QPalette&)
     const COLORREF Farbe = GetSysColor(COLOR_APPWORKSPACE);
     return QColor(GetRValue(Farbe), GetGValue(Farbe), GetBValue(Farbe));
 }
+
+// The one .exe leaves out the common style's built-in images (packaging/windows.cmake);
+// Qt's start-up still registers them by name, which now registers nothing.
+int qInitResources_qstyle()
+{
+    return 1;
+}
+int qCleanupResources_qstyle()
+{
+    return 1;
+}
