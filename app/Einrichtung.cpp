@@ -51,4 +51,5 @@ void RichteProgrammEin()
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AnwendungsId));
     qApp->installEventFilter(new NachDemErstenBild);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &ZeigeProgrammende);
 }

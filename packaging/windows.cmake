@@ -14,15 +14,11 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/kringelkreuz.rc PROPERTI
 target_sources(kringelkreuz PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kringelkreuz.rc)
 set_target_properties(kringelkreuz PROPERTIES WIN32_EXECUTABLE ON)
 
-# Qt's German texts from Debian's qt6-translations-l10n, built in.
-set(KRINGELKREUZ_QT_UEBERSETZUNGEN /usr/share/qt6/translations CACHE PATH "Folder of Qt's .qm files")
-qt_add_resources(kringelkreuz_start uebersetzungen PREFIX /uebersetzungen BASE ${KRINGELKREUZ_QT_UEBERSETZUNGEN}
-                 FILES ${KRINGELKREUZ_QT_UEBERSETZUNGEN}/qtbase_de.qm ${KRINGELKREUZ_RCC})
-# The windows' icon is PNG, which Qt reads itself: no image-format plugin.
-qt_import_plugins(kringelkreuz EXCLUDE_BY_TYPE imageformats)
 # Unused code and data go at link time; no time stamp in the file.
 target_link_options(kringelkreuz PRIVATE -Wl,--gc-sections -s -Wl,--no-insert-timestamp)
 # The common style's built-in images (drive, folder and media icons and the like, 340 KB of
 # PNGs) serve file dialogs, dock widgets and tool buttons the game never makes; Windows
 # itself gives the message box its icon. They stay out of the one .exe.
-set_target_properties(Qt6::Widgets_resources_1 PROPERTIES IMPORTED_OBJECTS_RELEASE "")
+if(TARGET Qt6::Widgets_resources_1)
+    set_target_properties(Qt6::Widgets_resources_1 PROPERTIES IMPORTED_OBJECTS_RELEASE "")
+endif()

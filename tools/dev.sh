@@ -59,13 +59,19 @@ windows)
     ;;
 bench)
     installiere "${build_pakete[@]}" "${test_pakete[@]}" libxdamage-dev libxtst-dev
+    if [ "${2:-}" = windows ]; then
+        # The one-file program ("Spiel") against a DLL build of the same commit ("Boden").
+        installiere "${windows_pakete[@]}"
+        BAUZIEL=startmessung baue build-bench -DCMAKE_BUILD_TYPE=Release -DKRINGELKREUZ_BENCH=ON
+        exec ./tools/windows.sh bench "$PWD/build-bench/bench/startmessung"
+    fi
     baue build-bench -DCMAKE_BUILD_TYPE=Release -DKRINGELKREUZ_BENCH=ON
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
         ./build-bench/bench/startmessung "${LAEUFE:-20}" ./build-bench/kringelkreuz ./build-bench/bench/boden
     cmake --build build-bench --target dauerlauf
     ;;
 *)
-    echo "Aufruf: $0 play|test|windows|bench" >&2
+    echo "Aufruf: $0 play|test|windows|bench [windows]" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static Qt for 64-bit Windows from Debian's own qt6-base source with Debian's
-# mingw-w64, once, and prints the prefix it lives in. The build is cached outside the
+# mingw-w64, once, and prints the prefix it lives in. "qt-windows.sh geteilt" builds the
+# same Qt as DLLs instead, only for the start-up benchmark. The build is cached outside the
 # work tree under a key made of the Qt version, the compiler and the configure options;
 # it is moved into place only when it is complete, so a half-finished one is never used.
 set -euo pipefail
@@ -14,7 +15,9 @@ cd "$(dirname "$0")/.."
 # ODF writing); the tablet events, whose wintab.h Debian's source does
 # not ship. The prefix is only a name: it is compiled into QtCore, so it must not be
 # this machine's folder for the program to come out the same wherever it is built.
-optionen=(-release -static -static-runtime -optimize-size -nomake examples -nomake tests
+art=(-static -static-runtime)
+[ "${1:-}" = geteilt ] && art=(-shared)
+optionen=(-release "${art[@]}" -optimize-size -nomake examples -nomake tests
           -prefix /kringelkreuz-qt
           -no-opengl -no-dbus -no-feature-tabletevent
           -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
@@ -33,7 +36,7 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 schluessel=$(printf '%s\n' "$version" "$compiler" "${optionen[@]}" | sha256sum | cut -c1-16)
 cache=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}
-ziel=$cache/qt-${version%%+*}-win64-$schluessel
+ziel=$cache/qt-${version%%+*}-win64${1:+-$1}-$schluessel
 
 if [ -f "$ziel/.fertig" ]; then
     echo "$ziel"
@@ -44,20 +47,8 @@ mkdir -p "$cache"
 arbeit=$(mktemp -d "$cache/bau.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
 
-# The source of the very qt6-base that is installed, fetched through a private apt
-# state so the system's own sources stay untouched.
-quelle=$(apt-cache policy qt6-base-dev | awk '/^ \*\*\*/ {getline; print $2, $3; exit}')
-uri=${quelle% *}
-suite=${quelle#* }
-suite=${suite%%/*}
-mkdir -p "$arbeit/apt/lists/partial" "$arbeit/apt/cache/archives/partial" "$arbeit/src"
-echo "deb-src $uri $suite main" >"$arbeit/apt/sources.list"
-apt_privat=(-o Dir::Etc::SourceList="$arbeit/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-            -o Dir::State::Lists="$arbeit/apt/lists" -o Dir::Cache="$arbeit/apt/cache" -o APT::Sandbox::User="$(id -un)"
-            -o Debug::NoLocking=1)
-apt-get "${apt_privat[@]}" update -q >&2
-(cd "$arbeit/src" && apt-get "${apt_privat[@]}" source --download-only -q "qt6-base=$version" >&2 \
-     && dpkg-source -x --skip-patches qt6-base_*.dsc qtbase >&2)
+mkdir -p "$arbeit/src"
+./tools/qt-quelle.sh "$arbeit/src" >&2
 
 hostcmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 # Qt is configured for its final place (its CMake files remember the toolchain's path);

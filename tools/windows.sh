@@ -7,10 +7,13 @@
 #
 #   tools/windows.sh zip    builds build-windows/kringelkreuz-<version>-win64.zip
 #   tools/windows.sh test   the same, then runs the tests under Wine
+#   tools/windows.sh bench STARTMESSUNG
+#                           the same zip, then its start-up against a DLL build of the
+#                           same commit, under Wine in Xvfb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-qt=$(./tools/qt-windows.sh)
+qt=$(./tools/qt.sh windows)
 bau=${KRINGELKREUZ_BAU:-build-windows}
 export WINEPREFIX=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -31,13 +34,36 @@ cp "$bau/kringelkreuz.exe" "$stufe/"
 sed "s/@QT_VERSION@/$(dpkg-query -W -f='${Version}' qt6-base-dev)/" packaging/LICENSE-windows.txt.in \
     | sed 's/$/\r/' >"$stufe/LICENSE.txt"
 cat LICENSE | sed 's/$/\r/' >>"$stufe/LICENSE.txt"
-touch -h -d "@$SOURCE_DATE_EPOCH" "$stufe" "$stufe"/*
-# Fixed order, no extra fields (uid, times beyond the DOS one), times in UTC.
-(cd "$bau" && TZ=UTC zip -qX9 "$name.zip" "$name/" "$name/LICENSE.txt" "$name/kringelkreuz.exe")
-# Deflate once more with a stronger search: 3 % smaller, still what every unzip reads.
-advzip -qz4 "$bau/$name.zip"
+./tools/packe.sh "$bau" "$name"
 echo "$bau/$name.zip"
 
+if [ "${1:-zip}" = bench ]; then
+    # The same commit against Qt as DLLs, laid out as a shared Qt program ships: the Qt
+    # and compiler runtime DLLs beside the .exe, the plugins in their folders.
+    geteilt=$(./tools/qt.sh geteilt)
+    gbau=$bau-geteilt
+    "$geteilt/bin/qt-cmake" -S . -B "$gbau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$gbau" --target kringelkreuz
+    mess=$bau/startmessung
+    rm -rf "$mess"
+    mkdir -p "$mess/einzeln" "$mess/geteilt/platforms" "$mess/geteilt/styles"
+    unzip -q "$bau/$name.zip" -d "$mess/einzeln"
+    cp "$gbau/kringelkreuz.exe" "$geteilt"/bin/Qt6{Core,Gui,Widgets}.dll "$mess/geteilt/"
+    cp "$geteilt/plugins/platforms/qwindows.dll" "$mess/geteilt/platforms/"
+    cp "$geteilt/plugins/styles/qwindowsvistastyle.dll" "$mess/geteilt/styles/"
+    for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$mess/geteilt/"
+    done
+    printf '#!/bin/sh\nexec wine %s\n' "$(realpath "$mess/einzeln/$name/kringelkreuz.exe")" >"$mess/einzeln.sh"
+    printf '#!/bin/sh\nexec wine %s\n' "$(realpath "$mess/geteilt/kringelkreuz.exe")" >"$mess/geteilt.sh"
+    chmod +x "$mess"/*.sh
+    # One Wine server for all runs, so that no run pays for starting it.
+    wineserver -k 2>/dev/null || true
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        sh -c 'wineserver -p && "$0" "$1" "$2" "$3"; s=$?; wineserver -k; exit $s' \
+        "$2" "${LAEUFE:-20}" "$mess/einzeln.sh" "$mess/geteilt.sh"
+    exit 0
+fi
 [ "${1:-zip}" = test ] || exit 0
 
 # The Qt tests, cross-built, under Wine on Qt's offscreen platform. Wine still wants an

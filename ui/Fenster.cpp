@@ -287,8 +287,8 @@ void SetzeSprechname(QWidget* Control, const Steuerelement& S, const QString& Ca
 
 const Steuerelement& Zeile(std::span<const Steuerelement> Steuerelemente, const char* Name)
 {
-    const auto Gefunden = std::ranges::find_if(
-        Steuerelemente, [Name](const Steuerelement& S) { return qstrcmp(S.Name, Name) == 0; });
+    const auto Gefunden = std::find_if(Steuerelemente.begin(), Steuerelemente.end(),
+                                       [Name](const Steuerelement& S) { return qstrcmp(S.Name, Name) == 0; });
     Q_ASSERT_X(Gefunden != Steuerelemente.end(), "Fenster", Name);
     return *Gefunden;
 }
@@ -362,7 +362,8 @@ QWidget* Fenster::ErzeugeFenster()
     for (const Steuerelement& S : layout_.Steuerelemente)
         InTabfolge.push_back(&S);
     // Made in tab order, the controls' focus chain is the tab order.
-    std::ranges::sort(InTabfolge, {}, &Steuerelement::TabIndex);
+    std::sort(InTabfolge.begin(), InTabfolge.end(),
+              [](const Steuerelement* A, const Steuerelement* B) { return A->TabIndex < B->TabIndex; });
     for (const Steuerelement* S : InTabfolge) {
         const QString Caption = QString::fromUtf8(S->Caption);
         QWidget* Control = nullptr;

@@ -5,7 +5,8 @@
 #include <QPalette>
 #include <QString>
 
-// What the program does differently on Linux and on Windows; one source file for each.
+// What the program does differently on Linux, on Windows and in the browser; one source
+// file for each.
 
 // Descriptors 0, 1 and 2 lead somewhere before anything else opens a file, so that no
 // connection the program makes can land on one of them.
@@ -24,3 +25,7 @@ void MeldeStartfehler(const QString& Zeile);
 // The system's colour for an application's workspace. Where the system has none of its
 // own, the palette's stands in, so it follows the desktop's theme.
 QBrush Arbeitsbereichfarbe(const QPalette& Palette);
+
+// Called when the program's last window has closed and the program ends. In the browser,
+// where no program can close its tab, the page says that the game has ended.
+void ZeigeProgrammende();

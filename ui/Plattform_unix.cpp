@@ -31,3 +31,6 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette)
 {
     return Palette.brush(QPalette::Mid);
 }
+
+// The window closing is all the desktop needs to see.
+void ZeigeProgrammende() {}

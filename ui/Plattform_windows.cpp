@@ -9,9 +9,13 @@
 // A program of the Windows subsystem has no standard channels to protect.
 void SichereStandardkanaele() {}
 
+// Qt's plugins are linked into the one .exe: no folder is searched for more. (The DLL
+// build of the start-up benchmark finds its plugins beside the program, as Qt does.)
 void SchliesseQtsLadepfade()
 {
+#ifdef QT_STATIC
     QCoreApplication::setLibraryPaths({});
+#endif
 }
 
 // Built into the program, from Debian's Qt translations.
@@ -33,6 +37,9 @@ QBrush Arbeitsbereichfarbe(const QPalette&)
     const COLORREF Farbe = GetSysColor(COLOR_APPWORKSPACE);
     return QColor(GetRValue(Farbe), GetGValue(Farbe), GetBValue(Farbe));
 }
+
+// The window closing is all the desktop needs to see.
+void ZeigeProgrammende() {}
 
 // The one .exe leaves out the common style's built-in images (packaging/windows.cmake);
 // Qt's start-up still registers them by name, which now registers nothing.

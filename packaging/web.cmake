@@ -1,0 +1,16 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser program: a page, Qt's loader, the program's .js and .wasm and the icon,
+# static files that any web server can serve, gathered in web/ of the build folder.
+
+set(KRINGELKREUZ_SEITE ${CMAKE_CURRENT_BINARY_DIR}/web)
+add_custom_command(TARGET kringelkreuz POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KRINGELKREUZ_SEITE}
+    COMMAND ${CMAKE_COMMAND} -E copy
+            ${CMAKE_CURRENT_SOURCE_DIR}/packaging/web/index.html
+            ${CMAKE_CURRENT_BINARY_DIR}/qtloader.js
+            $<TARGET_FILE_DIR:kringelkreuz>/kringelkreuz.js
+            $<TARGET_FILE_DIR:kringelkreuz>/kringelkreuz.wasm
+            ${KRINGELKREUZ_SEITE}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/de.kringelkreuz.Kringelkreuz.svg
+            ${KRINGELKREUZ_SEITE}/kringelkreuz.svg
+    VERBATIM)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser build, made on this Debian machine: Qt for WebAssembly (built once, cached),
+# the game built with Emscripten, the page's static files and their zip. Called by
+# tools/dev.sh.
+#
+#   tools/web.sh zip      builds build-web/kringelkreuz-<version>-web.zip
+#   tools/web.sh serve    the same, then serves the page on 127.0.0.1
+#   tools/web.sh test     the same, then plays the page in headless Chromium
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+qt=$(./tools/qt.sh web)
+bau=${KRINGELKREUZ_BAU:-build-web}
+export EMSDK=$qt/emsdk
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
+"$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$bau"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
+name=kringelkreuz-$version-web
+rm -rf "${bau:?}/$name"
+cp -r "$bau/web" "$bau/$name"
+cp LICENSE "$bau/$name/LICENSE.txt"
+./tools/packe.sh "$bau" "$name"
+echo "$bau/$name.zip"
+
+case ${1:-zip} in
+serve)
+    # Prints the address it serves on.
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$bau/$name" "${PORT:-8080}"
+    ;;
+test)
+    # Playwright's Chromium driver, pinned by the lock file, drives Debian's Chromium.
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    node tests/web/e2e_web.mjs "$bau/$name" "$bau/screenshots"
+    ;;
+esac

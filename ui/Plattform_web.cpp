@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Plattform.h"
+
+#include <cstdio>
+#include <emscripten.h>
+
+// The browser gives the program no descriptors that could be missing.
+void SichereStandardkanaele() {}
+
+// Qt and its plugins are linked into the program; there is nothing to load.
+void SchliesseQtsLadepfade() {}
+
+// Built into the program, from Debian's Qt translations.
+QString QtsUebersetzungen()
+{
+    return QStringLiteral(":/uebersetzungen");
+}
+
+// The page shows the line in place of the game.
+void MeldeStartfehler(const QString& Zeile)
+{
+    std::fputs(qPrintable(Zeile + QLatin1Char('\n')), stderr);
+    const QByteArray Text = Zeile.toUtf8();
+    EM_ASM({ if (typeof kringelkreuzStartfehler === "function") kringelkreuzStartfehler(UTF8ToString($0)); },
+           Text.constData());
+}
+
+// The browser has no system colours: the palette's stands in, as on Linux.
+QBrush Arbeitsbereichfarbe(const QPalette& Palette)
+{
+    return Palette.brush(QPalette::Mid);
+}
+
+void ZeigeProgrammende()
+{
+    EM_ASM({ if (typeof kringelkreuzBeendet === "function") kringelkreuzBeendet(); });
+}
