@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever is missing, builds, then plays the game (play), runs every test
-# (test), makes the Windows zip (windows) or measures (bench).
+# (test), makes the Windows zip (windows) or the browser build (web; "web serve" serves
+# it on 127.0.0.1), or measures (bench; "bench windows", "bench web").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,13 +13,15 @@ test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstre
              at-spi2-core python3-pyatspi dbus dbus-x11)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
                 x11-utils imagemagick openbox qt6-translations-l10n advancecomp)
+web_pakete=(emscripten nodejs chromium python3 zip advancecomp qt6-translations-l10n
+            tesseract-ocr tesseract-ocr-deu)
 
 installiere() {
     local fehlend=() p
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
     done
-    [ ${#fehlend[@]} -eq 0 ] && return
+    [ ${#fehlend[@]} -eq 0 ] && return 0
     local root=()
     [ "$(id -u)" -eq 0 ] || root=(sudo)
     echo "Installiere: ${fehlend[*]}"
@@ -27,6 +30,9 @@ installiere() {
     "${root[@]}" "${apt[@]}" update
     "${root[@]}" "${apt[@]}" install -y --no-install-recommends "${fehlend[@]}"
 }
+
+# Node.js from Debian comes without npm; other builds of it bring their own.
+mit_npm() { command -v npm >/dev/null || installiere npm; }
 
 baue() { # build-dir, extra cmake arguments; BAUZIEL names one target to build
     local dir=$1
@@ -42,7 +48,8 @@ play)
     exec ./build/kringelkreuz
     ;;
 test)
-    installiere "${build_pakete[@]}" "${test_pakete[@]}" "${windows_pakete[@]}"
+    installiere "${build_pakete[@]}" "${test_pakete[@]}" "${windows_pakete[@]}" "${web_pakete[@]}"
+    mit_npm
     baue build
     ctest --test-dir build --output-on-failure --no-tests=error
     # Once more with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
@@ -50,12 +57,18 @@ test)
     ctest --test-dir build-asan --output-on-failure --no-tests=error
     # The Windows build, its tests under Wine and its zip played end to end.
     ./tools/windows.sh test
-    # The .deb and the zip come out the same bit for bit from two places.
+    # The browser build, played in headless Chromium.
+    ./tools/web.sh test
+    # The .deb and the zips come out the same bit for bit from two places.
     ./tools/gleich.sh
     ;;
 windows)
     installiere "${build_pakete[@]}" "${windows_pakete[@]}"
     ./tools/windows.sh zip
+    ;;
+web)
+    installiere "${build_pakete[@]}" "${web_pakete[@]}"
+    ./tools/web.sh "${2:-zip}"
     ;;
 bench)
     installiere "${build_pakete[@]}" "${test_pakete[@]}" libxdamage-dev libxtst-dev
@@ -65,13 +78,18 @@ bench)
         BAUZIEL=startmessung baue build-bench -DCMAKE_BUILD_TYPE=Release -DKRINGELKREUZ_BENCH=ON
         exec ./tools/windows.sh bench "$PWD/build-bench/bench/startmessung"
     fi
+    if [ "${2:-}" = web ]; then
+        installiere "${web_pakete[@]}"
+        mit_npm
+        exec ./tools/web.sh bench
+    fi
     baue build-bench -DCMAKE_BUILD_TYPE=Release -DKRINGELKREUZ_BENCH=ON
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
         ./build-bench/bench/startmessung "${LAEUFE:-20}" ./build-bench/kringelkreuz ./build-bench/bench/boden
     cmake --build build-bench --target dauerlauf
     ;;
 *)
-    echo "Aufruf: $0 play|test|windows|bench [windows]" >&2
+    echo "Aufruf: $0 play|test|windows|web [serve]|bench [windows|web]" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The release artefacts are the same bit for bit whoever builds them, wherever: the
-# .deb (cpack in a build folder) and the Windows zip, each built twice from two copies
-# of the source in two different folders. Names each member that differs.
+# .deb (cpack in a build folder), the Windows zip and the web zip, each built twice from
+# two copies of the source in two different folders. Names each member that differs.
 #
-#   tools/gleich.sh [deb] [zip]      (both when none is named)
+#   tools/gleich.sh [deb] [zip] [web]      (all when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
@@ -55,6 +55,13 @@ if [ $# -eq 0 ] || [[ " $* " == *" zip "* ]]; then
     zips=()
     for q in "${quellen[@]}"; do
         zips+=("$(KRINGELKREUZ_BAU=bau-windows KRINGELKREUZ_OHNE_TESTS=1 "$q/tools/windows.sh" zip | tail -1)")
+    done
+    vergleiche "$(basename "${zips[0]}")" "${quellen[0]}/${zips[0]}" "${quellen[1]}/${zips[1]}" zip_auspacken
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" web "* ]]; then
+    zips=()
+    for q in "${quellen[@]}"; do
+        zips+=("$(KRINGELKREUZ_BAU=bau-web "$q/tools/web.sh" zip | tail -1)")
     done
     vergleiche "$(basename "${zips[0]}")" "${quellen[0]}/${zips[0]}" "${quellen[1]}/${zips[1]}" zip_auspacken
 fi

@@ -18,8 +18,9 @@ art=${1:?Aufruf: $0 windows|geteilt|web}
 # The prefix is only a name: it is compiled into QtCore, so it must not be this machine's
 # folder for the program to come out the same wherever it is built.
 # Left out: what the game does not use (network, sql, xml, printsupport, concurrent,
-# dbus, the dialogs and widgets it never makes, graphics view, the MIME database, style
-# sheets, Markdown, image formats other than PNG, PDF and ODF writing).
+# dbus, the dialogs and widgets it never makes, graphics view, the MIME types or at
+# least their database, style sheets, Markdown, image formats other than PNG, PDF and
+# ODF writing).
 weglassen=(-no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
            -no-feature-concurrent
            -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
@@ -28,8 +29,8 @@ weglassen=(-no-feature-network -no-feature-sql -no-feature-xml -no-feature-print
            -no-feature-splashscreen -no-feature-undoview -no-feature-sessionmanager
            -no-feature-textodfwriter -no-feature-pdf -no-feature-movie
            -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-gif -no-libjpeg
-           -no-feature-graphicsview -no-feature-mimetype
-           -no-feature-style-stylesheet -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+           -no-feature-graphicsview)
+weglassen2=(-no-feature-style-stylesheet -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
            -qt-zlib -qt-libpng -qt-freetype -qt-pcre -qt-harfbuzz -no-icu)
 
 patches=()
@@ -40,15 +41,18 @@ windows | geteilt)
     bindung=(-static -static-runtime)
     [ "$art" = geteilt ] && bindung=(-shared)
     optionen=(-release "${bindung[@]}" -optimize-size -nomake examples -nomake tests
-              -prefix /kringelkreuz-qt -no-opengl -no-dbus -no-feature-tabletevent "${weglassen[@]}")
+              -prefix /kringelkreuz-qt -no-opengl -no-dbus -no-feature-tabletevent "${weglassen[@]}"
+              -no-feature-mimetype "${weglassen2[@]}")
     compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
     name=win64
     [ "$art" = geteilt ] && name=win64-geteilt
     ;;
 web)
-    # Always static there. Asyncify lets a modal window's exec() wait for the player.
+    # Always static there. Asyncify lets a modal window's exec() wait for the player. The
+    # platform plugin needs the MIME types (for drag and drop), not their database.
     optionen=(-release -static -optimize-size -nomake examples -nomake tests -prefix /kringelkreuz-qt
-              -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -no-dbus "${weglassen[@]}")
+              -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -no-dbus "${weglassen[@]}" "${weglassen2[@]}"
+              -no-feature-mimetype-database)
     compiler=$(emcc --version | head -1)
     patches=(tools/qt-web/*.patch)
     name=web
@@ -65,12 +69,14 @@ schluessel=$( { printf '%s\n' "$version" "$compiler" "${optionen[@]}"; [ ${#patc
 cache=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}
 ziel=$cache/qt-${version%%+*}-$name-$schluessel
 
+mkdir -p "$cache"
+# One build of a Qt at a time; whoever waited for it finds it done.
+exec 9>"$ziel.sperre"
+flock 9
 if [ -f "$ziel/.fertig" ]; then
     echo "$ziel"
     exit 0
 fi
-
-mkdir -p "$cache"
 arbeit=$(mktemp -d "$cache/bau.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
 mkdir -p "$arbeit/src"

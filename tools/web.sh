@@ -7,14 +7,19 @@
 #   tools/web.sh zip      builds build-web/kringelkreuz-<version>-web.zip
 #   tools/web.sh serve    the same, then serves the page on 127.0.0.1
 #   tools/web.sh test     the same, then plays the page in headless Chromium
+#   tools/web.sh bench    the same, then measures its start-up against a bare Qt program
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 qt=$(./tools/qt.sh web)
 bau=${KRINGELKREUZ_BAU:-build-web}
 export EMSDK=$qt/emsdk
+# Emscripten's JavaScript tools need Debian's node-acorn, which a Node.js from outside
+# Debian does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
-"$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
+"$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+    -DKRINGELKREUZ_BENCH=$([ "${1:-}" = bench ] && echo ON || echo OFF) >/dev/null
 cmake --build "$bau"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
@@ -30,9 +35,19 @@ serve)
     # Prints the address it serves on.
     exec python3 -m http.server --bind 127.0.0.1 --directory "$bau/$name" "${PORT:-8080}"
     ;;
-test)
+test | bench)
     # Playwright's Chromium driver, pinned by the lock file, drives Debian's Chromium.
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    ;;&
+test)
     node tests/web/e2e_web.mjs "$bau/$name" "$bau/screenshots"
+    ;;
+bench)
+    mess=$bau/startmessung
+    rm -rf "$mess"
+    cp -r "$bau/$name" "$mess"
+    cp "$bau/bench/boden.js" "$bau/bench/boden.wasm" "$mess/"
+    sed 's/loadEmscriptenModule("kringelkreuz")/loadEmscriptenModule("boden")/' "$mess/index.html" >"$mess/boden.html"
+    node bench/startmessung_web.mjs "${LAEUFE:-20}" "$mess"
     ;;
 esac

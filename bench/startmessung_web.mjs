@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up benchmark of the browser build, in Debian's headless Chromium: the time from
+// the page's navigation to the main window's first frame (the first WebGL draw that Qt's
+// compositor makes), for the game and for a bare Qt program with the same main window
+// (bench/boden.cpp) built the same way, served from the same folder. Interleaved runs,
+// each in a fresh browser context, so that neither profits from the other's cache.
+//
+//   node startmessung_web.mjs RUNS FOLDER      (FOLDER holds index.html and boden.html)
+
+import { spawn } from "node:child_process";
+import { createRequire } from "node:module";
+
+// Playwright as the browser tests have it installed (tests/web, pinned by its lock file).
+const { chromium } = createRequire(new URL("../tests/web/package.json", import.meta.url))("playwright-core");
+
+const [laeufe, ordner] = [Number(process.argv[2] ?? 20), process.argv[3]];
+
+const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", ordner, "0"],
+                     { stdio: ["ignore", "pipe", "ignore"] });
+const adresse = await new Promise((fertig) => server.stdout.on("data", (d) => {
+  const treffer = /\((http:\/\/127\.0\.0\.1:\d+\/)\)/.exec(String(d));
+  if (treffer) fertig(treffer[1]);
+}));
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
+         "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+
+// Notes the time of the first draw call on any WebGL context of the page.
+function ersteZeichnung() {
+  const zeichne = (proto) => {
+    for (const name of ["drawArrays", "drawElements"]) {
+      const alt = proto[name];
+      proto[name] = function (...a) {
+        if (window.ersterFrame === undefined) window.ersterFrame = performance.now();
+        return alt.apply(this, a);
+      };
+    }
+  };
+  zeichne(WebGLRenderingContext.prototype);
+  zeichne(WebGL2RenderingContext.prototype);
+}
+
+async function miss(seite) {
+  const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const tab = await kontext.newPage();
+  await tab.addInitScript(ersteZeichnung);
+  await tab.goto(adresse + seite);
+  await tab.waitForFunction(() => window.ersterFrame !== undefined, null, { timeout: 60_000, polling: 50 });
+  const ms = await tab.evaluate(() => window.ersterFrame);
+  await kontext.close();
+  return ms;
+}
+
+const median = (v) => {
+  const s = [...v].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const spiel = [], boden = [], verh = [];
+await miss("index.html");
+await miss("boden.html");
+for (let i = 0; i < laeufe; i++) {
+  const spielZuerst = i % 2 === 0;
+  const a = await miss(spielZuerst ? "index.html" : "boden.html");
+  const b = await miss(spielZuerst ? "boden.html" : "index.html");
+  const [s, f] = spielZuerst ? [a, b] : [b, a];
+  spiel.push(s);
+  boden.push(f);
+  verh.push(s / f);
+  console.log(`Lauf ${String(i + 1).padStart(2)}: Spiel ${s.toFixed(1)} ms | Boden ${f.toFixed(1)} ms`);
+}
+console.log(`\nErster Frame (Median): Spiel ${median(spiel).toFixed(1)} ms, Boden ${median(boden).toFixed(1)} ms; ` +
+            `Median der Verhältnisse ${median(verh).toFixed(3)}`);
+await browser.close();
+server.kill();
