@@ -48,6 +48,7 @@ private:
 void RichteProgrammEin()
 {
     QApplication::setApplicationName(QStringLiteral("kringelkreuz"));
+    LadeSchriften();
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AnwendungsId));
     qApp->installEventFilter(new NachDemErstenBild);

@@ -14,3 +14,9 @@ add_custom_command(TARGET kringelkreuz POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/de.kringelkreuz.Kringelkreuz.svg
             ${KRINGELKREUZ_SEITE}/kringelkreuz.svg
     VERBATIM)
+
+# Liberation Sans (Debian's fonts-liberation2, SIL Open Font Licence), the stand-in for the
+# faces the layouts name, built into the program (ui/Plattform_web.cpp).
+set(KRINGELKREUZ_SCHRIFTEN /usr/share/fonts/truetype/liberation2 CACHE PATH "Folder of Liberation Sans")
+qt_add_resources(kringelkreuz_start schriften PREFIX /schriften BASE ${KRINGELKREUZ_SCHRIFTEN}
+                 FILES ${KRINGELKREUZ_SCHRIFTEN}/LiberationSans-Regular.ttf ${KRINGELKREUZ_RCC})

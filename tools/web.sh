@@ -26,7 +26,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 name=kringelkreuz-$version-web
 rm -rf "${bau:?}/$name"
 cp -r "$bau/web" "$bau/$name"
-cp LICENSE "$bau/$name/LICENSE.txt"
+{ sed "s/@QT_VERSION@/$(dpkg-query -W -f='${Version}' qt6-base-dev)/" packaging/LICENSE-web.txt.in; cat LICENSE; } \
+    >"$bau/$name/LICENSE.txt"
 ./tools/packe.sh "$bau" "$name"
 echo "$bau/$name.zip"
 

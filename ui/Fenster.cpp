@@ -413,6 +413,8 @@ void Fenster::ZeigeModal()
     const QPointer<QWidget> Vorher = QApplication::activeWindow();
     const QPointer<QWidget> Gezeigt = W;
     W->show();
+    // It has the keyboard from its showing on: keys typed ahead reach it, in order.
+    Eingabefolge::GibTastatur(W);
     if (Showing)
         Showing->Warte();
     // Nothing of the closed window is left on the stack now: it goes at once.
@@ -474,6 +476,8 @@ void Fenster::MsgBox(const QString& Text, const QString& Titel)
         if (!std::exchange(Angehalten, true))
             Eingabefolge::Anhalten();
     });
+    Box->show();
+    Eingabefolge::GibTastatur(Box);
     Box->exec();
     if (Angehalten)
         Eingabefolge::Fortsetzen();

@@ -19,6 +19,10 @@ void SchliesseQtsLadepfade();
 // The folder of Qt's own translations (standard buttons, context menus).
 QString QtsUebersetzungen();
 
+// Faces the program brings itself where the system has none that fits its layouts; called
+// once the application exists, before any window is made.
+void LadeSchriften();
+
 // Tells the player why the program could not start.
 void MeldeStartfehler(const QString& Zeile);
 

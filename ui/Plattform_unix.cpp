@@ -17,6 +17,9 @@ void SichereStandardkanaele()
 // The system's Qt finds its plugins in the system's folders, which only root may change.
 void SchliesseQtsLadepfade() {}
 
+// The system's own faces, or their metric-compatible stand-ins, serve.
+void LadeSchriften() {}
+
 QString QtsUebersetzungen()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Plattform.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <emscripten.h>
 
@@ -14,6 +18,15 @@ void SchliesseQtsLadepfade() {}
 QString QtsUebersetzungen()
 {
     return QStringLiteral(":/uebersetzungen");
+}
+
+// The browser lends no faces, and the DejaVu Sans that Qt brings runs wider than the faces
+// the layouts were drawn for: their metric-compatible stand-in, Liberation Sans, comes
+// built in, also as the default face, at the classic dialog size.
+void LadeSchriften()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/schriften/LiberationSans-Regular.ttf"));
+    QGuiApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 }
 
 // The page shows the line in place of the game.

@@ -19,6 +19,9 @@ void SchliesseQtsLadepfade()
 }
 
 // Built into the program, from Debian's Qt translations.
+// The system's own faces, or their metric-compatible stand-ins, serve.
+void LadeSchriften() {}
+
 QString QtsUebersetzungen()
 {
     return QStringLiteral(":/uebersetzungen");

@@ -61,12 +61,15 @@ async function oeffne() {
 
 // --- What the player sees -------------------------------------------------------------
 
-// The words on the screen with their places in CSS pixels, line by line.
+// The words on the screen with their places in CSS pixels. The screenshot goes to the
+// OCR in grey, cut at three quarters: dark text on light faces stays dark, the light
+// title of a window on its coloured bar stays light on dark; both read well.
 async function lies(name) {
   const bild = await seiteOffen.screenshot({ timeout: 10_000 });
   if (name) writeFileSync(path.join(bilder, `${name}.png`), bild);
-  const tsv = execFileSync("tesseract", ["stdin", "stdout", "-l", "deu", "--psm", "11", "tsv"],
-                           { input: bild, stdio: ["pipe", "pipe", "ignore"] }).toString();
+  const grau = execFileSync("convert", ["png:-", "-colorspace", "gray", "-threshold", "75%", "png:-"], { input: bild });
+  const tsv = execFileSync("tesseract", ["stdin", "stdout", "-l", "deu", "--psm", "3", "tsv"],
+                           { input: grau, stdio: ["pipe", "pipe", "ignore"] }).toString();
   const woerter = [];
   for (const zeile of tsv.split("\n").slice(1)) {
     const f = zeile.split("\t");
@@ -91,37 +94,219 @@ function finde(woerter, phrase) {
   return null;
 }
 
-// Waits until Bedingung, given what is on screen, returns something; null after Sekunden.
+// The word right of a phrase on its line (a tally behind "Spieler 1:").
+function dahinter(woerter, phrase) {
+  const ort = finde(woerter, phrase);
+  if (!ort) return null;
+  const rechts = woerter.filter((w) => Math.abs(w.y - ort.y) < 8 && w.x > ort.x + ort.b)
+                        .sort((a, b) => a.x - b.x);
+  return rechts.length ? rechts[0].text : null;
+}
+
+// The text in a part of the page (CSS pixels), one line unless told otherwise.
+async function text(x, y, b, h, psm = 7) {
+  const bild = await seiteOffen.screenshot({ clip: { x, y, width: b, height: h }, timeout: 10_000 });
+  const grau = execFileSync("convert", ["png:-", "-colorspace", "gray", "png:-"], { input: bild });
+  return execFileSync("tesseract", ["stdin", "stdout", "-l", "deu", "--psm", String(psm)],
+                      { input: grau, stdio: ["pipe", "pipe", "ignore"] }).toString().replace(/\s+/g, " ").trim();
+}
+
+// Waits until Bedingung returns something; null after Sekunden.
 async function warteAuf(bedingung, sekunden = 20) {
   const bis = Date.now() + sekunden * 1000;
   do {
-    const gesehen = await lies();
-    const ergebnis = bedingung(gesehen);
+    const ergebnis = await bedingung();
     if (ergebnis) return ergebnis;
-    await schlafe(100);
+    await schlafe(200);
   } while (Date.now() < bis);
   return null;
 }
-const zeigt = (phrase, sekunden) => warteAuf(({ woerter }) => finde(woerter, phrase), sekunden);
+const zeigt = (phrase, sekunden) => warteAuf(async () => finde((await lies()).woerter, phrase), sekunden);
+const zeigtNicht = (phrase, sekunden) => warteAuf(async () => !finde((await lies()).woerter, phrase), sekunden);
+
+// Every window the program opens over the main window comes up with its client area at
+// the same place, under its title bar at the top left of the page; the main window
+// fills the page, its menu bar on top. What stands in that title bar names the window
+// in front: "Kringelkreuz" (the board), "Form2" (the list), or the main window's menu.
+const CLIENT = { x: 0, y: 26 };
+const vorn = () => text(0, 0, 340, 26);
+const wirdVorn = (name, sekunden = 10) => warteAuf(async () => (await vorn()).includes(name), sekunden);
+const hauptfensterVorn = (sekunden = 10) => warteAuf(async () => /Spiel.*Highscore/.test(await vorn()), sekunden);
+
+// The board's nine cells and its close box, as the layout places them.
+const ZELLEN = { A1: [0, 0], B1: [1, 0], C1: [2, 0], A2: [0, 1], B2: [1, 1], C2: [2, 1],
+                 A3: [0, 2], B3: [1, 2], C3: [2, 2] };
+const zelle = (name) => ({ x: CLIENT.x + 16 + 104 * ZELLEN[name][0] + 48, y: CLIENT.y + 8 + 96 * ZELLEN[name][1] + 44 });
+const SCHLIESSFELD = { x: CLIENT.x + 338 - 11, y: CLIENT.y - 14 };
+// The list's tallies (LabelA, LabelB) and its "OK" (Command1).
+const siege = async () => [await text(CLIENT.x + 160, CLIENT.y + 92, 97, 30), await text(CLIENT.x + 160, CLIENT.y + 124, 97, 30)];
+const LISTE_OK = { x: CLIENT.x + 160, y: CLIENT.y + 184 };
+// The menu: its titles on the bar, the items of "Spiel" in its drop-down.
+const MENUE = { Spiel: { x: 29, y: 12 }, Highscore: { x: 103, y: 12 }, Neu: { x: 45, y: 30 }, Beenden: { x: 57, y: 52 } };
+
+// The mark in a cell as its pixels show it: an "X" crosses the middle, an "O" leaves it
+// empty and is dark on its ring, an empty cell has nothing dark.
+function zeichenIn(bild, { x, y }) {
+  const dunkel = (bx, by, groesse) => +execFileSync("convert", [
+    "png:-", "-crop", `${groesse * SKALA}x${groesse * SKALA}+${(bx - groesse / 2) * SKALA}+${(by - groesse / 2) * SKALA}`,
+    "-colorspace", "gray", "-format", "%[fx:minima]", "info:"], { input: bild }).toString() < 0.35;
+  if (dunkel(x, y, 4)) return "X";
+  return dunkel(x, y, 40) ? "O" : " ";
+}
+async function zeichen(namen) {
+  const bild = await seiteOffen.screenshot({ timeout: 10_000 });
+  return namen.map((n) => zeichenIn(bild, zelle(n))).join("");
+}
 
 // --- What the player does -------------------------------------------------------------
 
-async function taste(name, abstand = 0) {
-  await seiteOffen.keyboard.press(name);
-  if (abstand) await schlafe(abstand);
-}
-async function klick(x, y) {
-  await seiteOffen.mouse.click(x, y);
+const taste = (name) => seiteOffen.keyboard.press(name);
+const klick = ({ x, y }) => seiteOffen.mouse.click(x, y);
+
+// Keys one after another with the given pause; with none, as fast as the browser takes
+// them, far faster than the program answers: they queue up behind each other.
+async function tasten(namen, pause = 0) {
+  for (const n of namen) {
+    await taste(n);
+    if (pause) await schlafe(pause);
+  }
 }
 
+async function menue(titel, punkt) {
+  await klick(MENUE[titel]);
+  if (punkt) {
+    await schlafe(300);
+    await klick(MENUE[punkt]);
+  }
+}
+
+// The list after a game: its tallies as the player reads them, then closed.
+async function liste(name, siege1, siege2, schliessen = "Maus") {
+  await menue("Highscore");
+  if (!pruefe(`${name}: Highscore zeigt die Liste`, !!(await wirdVorn("Form2")))) return void (await lies(`fehler-liste-${name}`));
+  const gelesen = await warteAuf(async () => {
+    const s = await siege();
+    return s[0] === String(siege1) && s[1] === String(siege2) ? s : null;
+  }, 5);
+  pruefe(`${name}: die Liste zeigt ${siege1} und ${siege2} Siege`, !!gelesen, `gelesen: ${await siege()}`);
+  await lies(`liste-${name}`);
+  if (schliessen === "Maus") await klick(LISTE_OK);
+  else await taste(schliessen);
+  pruefe(`${name}: die Liste schließt`, !!(await hauptfensterVorn()));
+}
+
+// The outcome box: its message, then "OK" clicked where the player sees it.
+async function meldung(name, text) {
+  const box = await zeigt(text, 10);
+  pruefe(`${name}: Meldung "${text}"`, !!box);
+  await lies(`spielende-${name}`);
+  const ok = box && finde((await lies()).woerter, "OK");
+  if (ok) await klick({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });
+  else await taste("Enter");
+  pruefe(`${name}: OK schließt Meldung und Brett`, !!(await hauptfensterVorn()));
+}
+
+// A game by mouse: the cells in the order they are played, the message it ends with.
+async function mausspiel(name, zuege, text) {
+  await menue("Spiel", "Neu");
+  if (!pruefe(`${name}: Neu öffnet das Brett`, !!(await wirdVorn("Kringelkreuz")))) return;
+  pruefe(`${name}: das Brett ist leer`, (await zeichen(Object.keys(ZELLEN))) === "         ");
+  for (const z of zuege.slice(0, -1)) await klick(zelle(z));
+  const erwartet = zuege.slice(0, -1).map((_, i) => (i % 2 ? "O" : "X")).join("");
+  pruefe(`${name}: die Züge setzen X und O im Wechsel`,
+         !!(await warteAuf(async () => (await zeichen(zuege.slice(0, -1))) === erwartet, 5)));
+  pruefe(`${name}: vor dem letzten Zug keine Meldung`, (await vorn()).includes("Kringelkreuz") &&
+         !finde((await lies()).woerter, "Spielende"));
+  await lies(`brett-${name}`);
+  await klick(zelle(zuege.at(-1)));
+  await meldung(name, text);
+}
 
 // --- The games ------------------------------------------------------------------------
 
 try {
   await oeffne();
-  const haupt = await zeigt("Highscore", 60);
-  pruefe("die Seite zeigt das Hauptfenster mit seinem Menü", !!haupt);
+  pruefe("die Seite heißt \"Kringelkreuz\" und ist deutsch",
+         (await seiteOffen.title()) === "Kringelkreuz" && (await seiteOffen.getAttribute("html", "lang")) === "de");
+  pruefe("die Seite zeigt das Hauptfenster mit seinem Menü", !!(await hauptfensterVorn(60)));
   await lies("hauptfenster");
+  pruefe("das Spiel füllt das Browserfenster",
+         await seiteOffen.evaluate(() => {
+           const r = document.getElementById("spiel").getBoundingClientRect();
+           return r.width === innerWidth && r.height === innerHeight;
+         }));
+
+  await mausspiel("sieg", ["A1", "A2", "B1", "B2", "C1"], "Spieler 1 hat gewonnen");
+  await liste("sieg", 1, 0);
+  await mausspiel("remis", ["A1", "B1", "C1", "B2", "A2", "A3", "B3", "C2", "C3"], "Unentschieden!");
+  await liste("remis", 1, 0);
+
+  // Abandoned through the board's close box: no message, no tally, the next board empty.
+  await menue("Spiel", "Neu");
+  if (pruefe("abgebrochen: Neu öffnet das Brett", !!(await wirdVorn("Kringelkreuz")))) {
+    await klick(zelle("A1"));
+    await klick(zelle("B2"));
+    pruefe("abgebrochen: zwei Züge gesetzt",
+           !!(await warteAuf(async () => (await zeichen(["A1", "B2"])) === "XO", 5)));
+    await lies("brett-abgebrochen");
+    await klick(SCHLIESSFELD);
+    pruefe("abgebrochen: das Schließfeld schließt das Brett ohne Meldung",
+           !!(await hauptfensterVorn()) && !finde((await lies()).woerter, "Spielende"));
+  }
+  await liste("abgebrochen", 1, 0, "Alt+o");
+
+  // Keyboard only, at a person's pace: Alt+S, N, then Space eight times; the focus moves
+  // on in tab order and player 2 takes the middle row.
+  const achtZuege = Array(8).fill("Space");
+  await tasten(["Alt+s", "n"], 500);
+  if (pruefe("Tasten: Alt+S, N öffnet das Brett", !!(await wirdVorn("Kringelkreuz")))) {
+    pruefe("Tasten: das Brett ist leer", (await zeichen(Object.keys(ZELLEN))) === "         ");
+    await tasten(achtZuege.slice(0, 7), 500);
+    pruefe("Tasten: die Leertaste setzt in Tab-Reihenfolge",
+           (await zeichen(["A1", "B1", "C1", "A2", "A3", "B2", "B3"])) === "XOXOXOX");
+    await tasten(["Space"], 500);
+    pruefe("Tasten: Meldung \"Spieler 2 hat gewonnen\"", !!(await zeigt("Spieler 2 hat gewonnen", 10)));
+    await lies("spielende-tasten");
+    await tasten(["Enter"], 500);
+    pruefe("Tasten: Return schließt Meldung und Brett", !!(await hauptfensterVorn()));
+  }
+  const listeZeigt = (a, b, sekunden) => warteAuf(async () => {
+    if (!(await vorn()).includes("Form2")) return null;
+    const s = await siege();
+    return s[0] === a && s[1] === b;
+  }, sekunden);
+  await tasten(["Alt+h"], 500);
+  pruefe("Tasten: Alt+H zeigt die Liste mit 1 und 1", !!(await listeZeigt("1", "1", 10)));
+  await tasten(["Alt+o"], 500);
+  pruefe("Tasten: Alt+O schließt die Liste", !!(await hauptfensterVorn()));
+
+  // The same game with the keys half a second apart, then all of it typed in one burst:
+  // every key acts in order, against the window that has the keyboard at its turn.
+  const ganzesSpiel = ["Alt+s", "n", ...achtZuege, "Enter", "Alt+h"];
+  await tasten(ganzesSpiel, 500);
+  pruefe("Tasten im Halbsekundentakt: ein ganzes Spiel, dann die Liste mit 1 und 2",
+         !!(await listeZeigt("1", "2", 20)));
+  await lies("liste-takt");
+  await tasten(["Alt+o"], 500);
+  pruefe("Tasten im Halbsekundentakt: Alt+O schließt die Liste", !!(await hauptfensterVorn()));
+  await tasten(ganzesSpiel);
+  pruefe("Tasten in einem Schwall: ein ganzes Spiel, dann die Liste mit 1 und 3",
+         !!(await listeZeigt("1", "3", 30)));
+  await lies("liste-schwall");
+  await tasten(["Alt+o"], 500);
+  pruefe("Tasten in einem Schwall: Alt+O schließt die Liste", !!(await hauptfensterVorn()));
+
+  // "Beenden": the program ends and the page says so.
+  await menue("Spiel", "Beenden");
+  await seiteOffen.waitForFunction(() => document.getElementById("meldung").style.display === "flex",
+                                   null, { timeout: 10_000 }).catch(() => {});
+  const text = await seiteOffen.textContent("#text");
+  pruefe("Beenden: die Seite sagt, dass das Spiel beendet ist", /Das Spiel ist beendet/.test(text), text);
+  pruefe("Beenden: das Spiel ist nicht mehr zu sehen", await seiteOffen.isHidden("#spiel"));
+  await seiteOffen.screenshot({ path: path.join(bilder, "beendet.png") });
+  pruefe("keine Fehler in der Konsole",
+         !meldungen.some((m) => /Seitenfehler|Aborted|could not asyncify|already suspended/.test(m)),
+         meldungen.filter((m) => /Seitenfehler|Aborted|asyncify|suspended/.test(m)).join(" | "));
 } finally {
   clearTimeout(wachhund);
   await browser.close();
