@@ -59,10 +59,14 @@ if [ $# -eq 0 ] || [[ " $* " == *" zip "* ]]; then
     vergleiche "$(basename "${zips[0]}")" "${quellen[0]}/${zips[0]}" "${quellen[1]}/${zips[1]}" zip_auspacken
 fi
 if [ $# -eq 0 ] || [[ " $* " == *" web "* ]]; then
-    zips=()
-    for q in "${quellen[@]}"; do
-        zips+=("$(KRINGELKREUZ_BAU=bau-web "$q/tools/web.sh" zip | tail -1)")
+    # Linking for the browser takes minutes on one core: both at once.
+    bauten=()
+    for i in 0 1; do
+        (KRINGELKREUZ_BAU=bau-web "${quellen[$i]}/tools/web.sh" zip | tail -1 >"$arbeit/web$i") &
+        bauten+=($!)
     done
-    vergleiche "$(basename "${zips[0]}")" "${quellen[0]}/${zips[0]}" "${quellen[1]}/${zips[1]}" zip_auspacken
+    wait "${bauten[0]}"
+    wait "${bauten[1]}"
+    vergleiche "$(basename "$(cat "$arbeit/web0")")" "${quellen[0]}/$(cat "$arbeit/web0")" "${quellen[1]}/$(cat "$arbeit/web1")" zip_auspacken
 fi
 exit $fehler
