@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The release artefacts are the same bit for bit whoever builds them, wherever: the
-# .deb (cpack in a build folder), the Windows zip and the web zip, each built twice from
-# two copies of the source in two different folders. Names each member that differs.
+# .deb (cpack in a build folder), the Windows zip and the web zip, each built twice: in
+# this work tree's own build folders as the README's commands make them (up to date
+# after the test command, so only what changed is built again), and from a copy of the
+# source in another folder, from nothing and without the tests. Names each member that
+# differs.
 #
 #   tools/gleich.sh [deb] [zip] [web]      (all when none is named)
 set -euo pipefail
@@ -10,11 +13,9 @@ cd "$(dirname "$0")/.."
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/kringelkreuz-gleich.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
-quellen=("$arbeit/eins/kringelkreuz" "$arbeit/zwei/ein/laengerer/pfad/quelle")
-for q in "${quellen[@]}"; do
-    mkdir -p "$q"
-    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$q"
-done
+kopie=$arbeit/ein/anderer/pfad/quelle
+mkdir -p "$kopie"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$kopie"
 
 fehler=0
 vergleiche() { # name, file 1, file 2, unpack command (into the folder given last)
@@ -41,32 +42,31 @@ vergleiche() { # name, file 1, file 2, unpack command (into the folder given las
 deb_auspacken() { dpkg-deb -R "$1" "$2"; }
 zip_auspacken() { unzip -qo "$1" -d "$2"; }
 
-if [ $# -eq 0 ] || [[ " $* " == *" deb "* ]]; then
-    debs=()
-    for q in "${quellen[@]}"; do
-        cmake -S "$q" -B "$q/bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-        cmake --build "$q/bau" >/dev/null
-        (cd "$q/bau" && cpack >/dev/null)
-        debs+=("$(ls "$q"/bau/kringelkreuz_*.deb)")
-    done
-    vergleiche "$(basename "${debs[0]}")" "${debs[@]}" deb_auspacken
+alle=$([ $# -eq 0 ] && echo "deb zip web" || echo "$*")
+# The copy's browser build links for minutes on one core: it starts first, beside the rest.
+if [[ " $alle " == *" web "* ]]; then
+    (KRINGELKREUZ_BAU=bau-web "$kopie/tools/web.sh" zip >/dev/null) &
+    webkopie=$!
 fi
-if [ $# -eq 0 ] || [[ " $* " == *" zip "* ]]; then
-    zips=()
-    for q in "${quellen[@]}"; do
-        zips+=("$(KRINGELKREUZ_BAU=bau-windows KRINGELKREUZ_OHNE_TESTS=1 "$q/tools/windows.sh" zip | tail -1)")
-    done
-    vergleiche "$(basename "${zips[0]}")" "${quellen[0]}/${zips[0]}" "${quellen[1]}/${zips[1]}" zip_auspacken
+
+if [[ " $alle " == *" deb "* ]]; then
+    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build >/dev/null
+    (cd build && cpack >/dev/null)
+    cmake -S "$kopie" -B "$kopie/bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$kopie/bau" >/dev/null
+    (cd "$kopie/bau" && cpack >/dev/null)
+    deb=$(basename "$(ls build/kringelkreuz_*.deb)")
+    vergleiche "$deb" "build/$deb" "$kopie/bau/$deb" deb_auspacken
 fi
-if [ $# -eq 0 ] || [[ " $* " == *" web "* ]]; then
-    # Linking for the browser takes minutes on one core: both at once.
-    bauten=()
-    for i in 0 1; do
-        (KRINGELKREUZ_BAU=bau-web "${quellen[$i]}/tools/web.sh" zip | tail -1 >"$arbeit/web$i") &
-        bauten+=($!)
-    done
-    wait "${bauten[0]}"
-    wait "${bauten[1]}"
-    vergleiche "$(basename "$(cat "$arbeit/web0")")" "${quellen[0]}/$(cat "$arbeit/web0")" "${quellen[1]}/$(cat "$arbeit/web1")" zip_auspacken
+if [[ " $alle " == *" zip "* ]]; then
+    zip=$(./tools/windows.sh zip | tail -1)
+    KRINGELKREUZ_BAU=bau-windows KRINGELKREUZ_OHNE_TESTS=1 "$kopie/tools/windows.sh" zip >/dev/null
+    vergleiche "$(basename "$zip")" "$zip" "$kopie/bau-windows/$(basename "$zip")" zip_auspacken
+fi
+if [[ " $alle " == *" web "* ]]; then
+    zip=$(./tools/web.sh zip | tail -1)
+    wait "$webkopie"
+    vergleiche "$(basename "$zip")" "$zip" "$kopie/bau-web/$(basename "$zip")" zip_auspacken
 fi
 exit $fehler
