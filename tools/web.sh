@@ -18,6 +18,8 @@ export EMSDK=$qt/emsdk
 # Debian does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
+# A build folder made against another Qt (an older cache key) starts again.
+grep -qsF "Qt6_DIR:PATH=$qt/" "$bau/CMakeCache.txt" || rm -rf "$bau"
 "$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
     -DKRINGELKREUZ_BENCH=$([ "${1:-}" = bench ] && echo ON || echo OFF) >/dev/null
 cmake --build "$bau"

@@ -21,6 +21,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Every time stamp is the last commit's, so the zip comes out the same wherever and
 # whenever it is built.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
+# A build folder made against another Qt (an older cache key) starts again.
+grep -qsF "Qt6_DIR:PATH=$qt/" "$bau/CMakeCache.txt" || rm -rf "$bau"
 "$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=$([ -n "${KRINGELKREUZ_OHNE_TESTS:-}" ] && echo OFF || echo ON) >/dev/null
 cmake --build "$bau"

@@ -20,9 +20,9 @@ QString QtsUebersetzungen()
     return QStringLiteral(":/uebersetzungen");
 }
 
-// The browser lends no faces, and the DejaVu Sans that Qt brings runs wider than the faces
-// the layouts were drawn for: their metric-compatible stand-in, Liberation Sans, comes
-// built in, also as the default face, at the classic dialog size.
+// The browser lends a program no faces, and this Qt brings none (Qt's own DejaVu Sans ran
+// wider than the faces the layouts were drawn for): their metric-compatible stand-in,
+// Liberation Sans, comes built in, also as the default face, at the classic dialog size.
 void LadeSchriften()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/schriften/LiberationSans-Regular.ttf"));
