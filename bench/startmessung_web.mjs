@@ -7,25 +7,14 @@
 //
 //   node startmessung_web.mjs RUNS FOLDER      (FOLDER holds index.html and boden.html)
 
-import { spawn } from "node:child_process";
-import { createRequire } from "node:module";
-
-// Playwright as the browser tests have it installed (tests/web, pinned by its lock file).
-const { chromium } = createRequire(new URL("../tests/web/package.json", import.meta.url))("playwright-core");
+// The same server and browser as the browser test (Playwright from tests/web, pinned by
+// its lock file).
+import { bediene, starteChromium } from "../tests/web/browser.mjs";
 
 const [laeufe, ordner] = [Number(process.argv[2] ?? 20), process.argv[3]];
 
-const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", ordner, "0"],
-                     { stdio: ["ignore", "pipe", "ignore"] });
-const adresse = await new Promise((fertig) => server.stdout.on("data", (d) => {
-  const treffer = /\((http:\/\/127\.0\.0\.1:\d+\/)\)/.exec(String(d));
-  if (treffer) fertig(treffer[1]);
-}));
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
-         "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const { server, adresse } = await bediene(ordner);
+const browser = await starteChromium();
 
 // Notes the time of the first draw call on any WebGL context of the page.
 function ersteZeichnung() {

@@ -53,7 +53,8 @@ web)
     optionen=(-release -static -optimize-size -nomake examples -nomake tests -prefix /kringelkreuz-qt
               -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -no-dbus "${weglassen[@]}" "${weglassen2[@]}"
               -no-feature-mimetype-database)
-    compiler=$(emcc --version | head -1)
+    # Read to the end: emcc fails when the pipe closes under it.
+    compiler=$(emcc --version | sed -n 1p)
     patches=(tools/qt-web/*.patch)
     name=web
     ;;

@@ -6,8 +6,8 @@
 //
 //   node e2e_web.mjs PAGE-FOLDER SCREENSHOT-FOLDER
 
-import { chromium } from "playwright-core";
-import { spawn, execFileSync } from "node:child_process";
+import { bediene, starteChromium } from "./browser.mjs";
+import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
@@ -30,21 +30,8 @@ const wachhund = setTimeout(() => {
 
 // --- The page, served as a user serves it --------------------------------------------
 
-const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", seite, "0"],
-                     { stdio: ["ignore", "pipe", "ignore"] });
-const adresse = await new Promise((fertig, kaputt) => {
-  server.stdout.on("data", (d) => {
-    const treffer = /\((http:\/\/127\.0\.0\.1:\d+\/)\)/.exec(String(d));
-    if (treffer) fertig(treffer[1]);
-  });
-  server.on("exit", () => kaputt(new Error("der Server ist nicht gestartet")));
-});
-
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
-         "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const { server, adresse } = await bediene(seite);
+const browser = await starteChromium();
 // Twice the pixels of the layout: the page must be crisp there, and the text is large
 // enough for OCR.
 const SKALA = 2;
@@ -76,7 +63,7 @@ async function lies(name) {
     if (f.length < 12 || !f[11].trim()) continue;
     woerter.push({ text: f[11].trim(), x: +f[6] / SKALA, y: +f[7] / SKALA, b: +f[8] / SKALA, h: +f[9] / SKALA });
   }
-  return { bild, woerter };
+  return { woerter };
 }
 
 // Where a phrase stands: its words in order on one line. Null when it is not on screen.
@@ -92,15 +79,6 @@ function finde(woerter, phrase) {
     }
   }
   return null;
-}
-
-// The word right of a phrase on its line (a tally behind "Spieler 1:").
-function dahinter(woerter, phrase) {
-  const ort = finde(woerter, phrase);
-  if (!ort) return null;
-  const rechts = woerter.filter((w) => Math.abs(w.y - ort.y) < 8 && w.x > ort.x + ort.b)
-                        .sort((a, b) => a.x - b.x);
-  return rechts.length ? rechts[0].text : null;
 }
 
 // The text in a part of the page (CSS pixels), one line unless told otherwise.
@@ -122,7 +100,6 @@ async function warteAuf(bedingung, sekunden = 20) {
   return null;
 }
 const zeigt = (phrase, sekunden) => warteAuf(async () => finde((await lies()).woerter, phrase), sekunden);
-const zeigtNicht = (phrase, sekunden) => warteAuf(async () => !finde((await lies()).woerter, phrase), sekunden);
 
 // Every window the program opens over the main window comes up with its client area at
 // the same place, under its title bar at the top left of the page; the main window
