@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
+build_pakete=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db
              dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
@@ -34,10 +34,16 @@ installiere() {
 # Node.js from Debian comes without npm; other builds of it bring their own.
 mit_npm() { command -v npm >/dev/null || installiere npm; }
 
+# Compiled objects are kept beside the Qt builds, so that a fresh clone builds in seconds
+# what an earlier one built already (paths relative to the clone, so any folder hits).
+export CCACHE_DIR=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/ccache
+export CCACHE_BASEDIR=$PWD
+beschleuniger=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 baue() { # build-dir, extra cmake arguments; BAUZIEL names one target to build
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${beschleuniger[@]}" "$@" >/dev/null
     cmake --build "$dir" ${BAUZIEL:+--target "$BAUZIEL"}
 }
 
@@ -51,10 +57,11 @@ test)
     installiere "${build_pakete[@]}" "${test_pakete[@]}" "${windows_pakete[@]}" "${web_pakete[@]}"
     mit_npm
     baue build
-    ctest --test-dir build --output-on-failure --no-tests=error
+    # The end-to-end scripts mostly wait for the program: three at a time keep two cores busy.
+    ctest --test-dir build -j3 --output-on-failure --no-tests=error
     # Once more with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
     baue build-asan -DKRINGELKREUZ_SANITIZE=ON
-    ctest --test-dir build-asan --output-on-failure --no-tests=error
+    ctest --test-dir build-asan -j3 --output-on-failure --no-tests=error
     # The Windows build, its tests under Wine and its zip played end to end.
     ./tools/windows.sh test
     # The browser build, played in headless Chromium.

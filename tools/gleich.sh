@@ -14,6 +14,8 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/kringelkreuz-gleich.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
 kopie=$arbeit/ein/anderer/pfad/quelle
+# The copy is compiled from nothing: no object comes from the compiler cache.
+export CCACHE_DISABLE=1
 mkdir -p "$kopie"
 git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$kopie"
 

@@ -24,6 +24,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/n
 # A build folder made against another Qt (an older cache key) starts again.
 grep -qsF "Qt6_DIR:PATH=$qt/" "$bau/CMakeCache.txt" || rm -rf "$bau"
 "$qt/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=$([ -n "${KRINGELKREUZ_OHNE_TESTS:-}" ] && echo OFF || echo ON) >/dev/null
 cmake --build "$bau"
 
@@ -78,8 +79,10 @@ ln -sf /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dej
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w "$schriften")" /f >/dev/null 2>&1
 # Wine's own processes belong to one X display: none may be left from an earlier one.
 wineserver -k 2>/dev/null || true
+# Side by side, each program finds Wine's server still running and starts in a fraction
+# of the time a lone one takes to start it.
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    ctest --test-dir "$bau" --output-on-failure --no-tests=error
+    ctest --test-dir "$bau" -j3 --output-on-failure --no-tests=error
 
 # The zip as a user has it: unpacked anywhere, started, played by real X input.
 wineserver -k 2>/dev/null || true
