@@ -34,10 +34,10 @@ installiere() {
 # Node.js from Debian comes without npm; other builds of it bring their own.
 mit_npm() { command -v npm >/dev/null || installiere npm; }
 
-# Compiled objects are kept beside the Qt builds, so that a fresh clone builds in seconds
-# what an earlier one built already (paths relative to the clone, so any folder hits).
+# Compiled objects are kept beside the Qt builds, so that a fresh clone in the same folder
+# builds in seconds what an earlier one built. (No CCACHE_BASEDIR: the paths it rewrites
+# would end up in the debug information and the build id, and the .deb would differ.)
 export CCACHE_DIR=${KRINGELKREUZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kringelkreuz}/ccache
-export CCACHE_BASEDIR=$PWD
 beschleuniger=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 baue() { # build-dir, extra cmake arguments; BAUZIEL names one target to build

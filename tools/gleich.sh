@@ -38,7 +38,7 @@ vergleiche() { # name, file 1, file 2, unpack command (into the folder given las
     "$@" "$a" "$arbeit/x/a" && "$@" "$b" "$arbeit/x/b"
     diff <(cd "$arbeit/x/a" && find . -type f -exec sha256sum {} + | sort -k2) \
          <(cd "$arbeit/x/b" && find . -type f -exec sha256sum {} + | sort -k2) \
-        | sed -n 's/^[<>] [0-9a-f]*  /  verschieden: /p' | sort -u
+        | sed -n 's/^[<>] [0-9a-f]*  /  verschieden: /p' | sort -u || true
     rm -rf "$arbeit/x"
 }
 deb_auspacken() { dpkg-deb -R "$1" "$2"; }
