@@ -232,15 +232,16 @@ try {
   }
   await liste("abgebrochen", 1, 0, "Alt+o");
 
-  // Keyboard only, at a person's pace: Alt+S, N, then Space eight times; the focus moves
-  // on in tab order and player 2 takes the middle row.
+  // Keyboard only, at a person's pace: Alt+S, N; Tab and Space set X on B1, Shift+Tab
+  // (passing the taken B1) and Space set O on A1; then Space five times, the focus moving
+  // on in tab order, and once more: player 2 takes the middle row.
   const achtZuege = Array(8).fill("Space");
   await tasten(["Alt+s", "n"], 500);
   if (pruefe("Tasten: Alt+S, N öffnet das Brett", !!(await wirdVorn("Kringelkreuz")))) {
     pruefe("Tasten: das Brett ist leer", (await zeichen(Object.keys(ZELLEN))) === "         ");
-    await tasten(achtZuege.slice(0, 7), 500);
-    pruefe("Tasten: die Leertaste setzt in Tab-Reihenfolge",
-           (await zeichen(["A1", "B1", "C1", "A2", "A3", "B2", "B3"])) === "XOXOXOX");
+    await tasten(["Tab", "Space", "Shift+Tab", "Space", ...achtZuege.slice(0, 5)], 500);
+    pruefe("Tasten: Tab, Umschalt+Tab und die Leertaste setzen in Tab-Reihenfolge",
+           (await zeichen(["A1", "B1", "C1", "A2", "A3", "B2", "B3"])) === "OXXOXOX");
     await tasten(["Space"], 500);
     pruefe("Tasten: Meldung \"Spieler 2 hat gewonnen\"", !!(await zeigt("Spieler 2 hat gewonnen", 10)));
     await lies("spielende-tasten");
