@@ -117,6 +117,12 @@ const zelle = (name) => ({ x: CLIENT.x + 16 + 104 * ZELLEN[name][0] + 48, y: CLI
 const SCHLIESSFELD = { x: CLIENT.x + 338 - 11, y: CLIENT.y - 14 };
 // The list's tallies (LabelA, LabelB) and its "OK" (Command1).
 const siege = async () => [await text(CLIENT.x + 160, CLIENT.y + 92, 97, 30), await text(CLIENT.x + 160, CLIENT.y + 124, 97, 30)];
+// Waits until the list is in front with these tallies.
+const listeZeigt = (siege1, siege2, sekunden) => warteAuf(async () => {
+  if (!(await vorn()).includes("Form2")) return null;
+  const s = await siege();
+  return s[0] === String(siege1) && s[1] === String(siege2);
+}, sekunden);
 const LISTE_OK = { x: CLIENT.x + 160, y: CLIENT.y + 184 };
 // The menu: its titles on the bar, the items of "Spiel" in its drop-down.
 const MENUE = { Spiel: { x: 29, y: 12 }, Highscore: { x: 103, y: 12 }, Neu: { x: 45, y: 30 }, Beenden: { x: 57, y: 52 } };
@@ -161,11 +167,8 @@ async function menue(titel, punkt) {
 async function liste(name, siege1, siege2, schliessen = "Maus") {
   await menue("Highscore");
   if (!pruefe(`${name}: Highscore zeigt die Liste`, !!(await wirdVorn("Form2")))) return void (await lies(`fehler-liste-${name}`));
-  const gelesen = await warteAuf(async () => {
-    const s = await siege();
-    return s[0] === String(siege1) && s[1] === String(siege2) ? s : null;
-  }, 5);
-  pruefe(`${name}: die Liste zeigt ${siege1} und ${siege2} Siege`, !!gelesen, `gelesen: ${await siege()}`);
+  pruefe(`${name}: die Liste zeigt ${siege1} und ${siege2} Siege`, !!(await listeZeigt(siege1, siege2, 5)),
+         `gelesen: ${await siege()}`);
   await lies(`liste-${name}`);
   if (schliessen === "Maus") await klick(LISTE_OK);
   else await taste(schliessen);
@@ -173,9 +176,9 @@ async function liste(name, siege1, siege2, schliessen = "Maus") {
 }
 
 // The outcome box: its message, then "OK" clicked where the player sees it.
-async function meldung(name, text) {
-  const box = await zeigt(text, 10);
-  pruefe(`${name}: Meldung "${text}"`, !!box);
+async function meldung(name, satz) {
+  const box = await zeigt(satz, 10);
+  pruefe(`${name}: Meldung "${satz}"`, !!box);
   await lies(`spielende-${name}`);
   const ok = box && finde((await lies()).woerter, "OK");
   if (ok) await klick({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });
@@ -184,7 +187,7 @@ async function meldung(name, text) {
 }
 
 // A game by mouse: the cells in the order they are played, the message it ends with.
-async function mausspiel(name, zuege, text) {
+async function mausspiel(name, zuege, satz) {
   await menue("Spiel", "Neu");
   if (!pruefe(`${name}: Neu öffnet das Brett`, !!(await wirdVorn("Kringelkreuz")))) return;
   pruefe(`${name}: das Brett ist leer`, (await zeichen(Object.keys(ZELLEN))) === "         ");
@@ -196,7 +199,7 @@ async function mausspiel(name, zuege, text) {
          !finde((await lies()).woerter, "Spielende"));
   await lies(`brett-${name}`);
   await klick(zelle(zuege.at(-1)));
-  await meldung(name, text);
+  await meldung(name, satz);
 }
 
 // --- The games ------------------------------------------------------------------------
@@ -248,11 +251,6 @@ try {
     await tasten(["Enter"], 500);
     pruefe("Tasten: Return schließt Meldung und Brett", !!(await hauptfensterVorn()));
   }
-  const listeZeigt = (a, b, sekunden) => warteAuf(async () => {
-    if (!(await vorn()).includes("Form2")) return null;
-    const s = await siege();
-    return s[0] === a && s[1] === b;
-  }, sekunden);
   await tasten(["Alt+h"], 500);
   pruefe("Tasten: Alt+H zeigt die Liste mit 1 und 1", !!(await listeZeigt("1", "1", 10)));
   await tasten(["Alt+o"], 500);
@@ -278,8 +276,8 @@ try {
   await menue("Spiel", "Beenden");
   await seiteOffen.waitForFunction(() => document.getElementById("meldung").style.display === "flex",
                                    null, { timeout: 10_000 }).catch(() => {});
-  const text = await seiteOffen.textContent("#text");
-  pruefe("Beenden: die Seite sagt, dass das Spiel beendet ist", /Das Spiel ist beendet/.test(text), text);
+  const zeile = await seiteOffen.textContent("#text");
+  pruefe("Beenden: die Seite sagt, dass das Spiel beendet ist", /Das Spiel ist beendet/.test(zeile), zeile);
   pruefe("Beenden: das Spiel ist nicht mehr zu sehen", await seiteOffen.isHidden("#spiel"));
   await seiteOffen.screenshot({ path: path.join(bilder, "beendet.png") });
   pruefe("keine Fehler in der Konsole",
