@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QThread>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 using Module1::Spielstand;
 
@@ -42,12 +43,14 @@ void Klick(QWidget* W)
     KlickAuf(W->window()->windowHandle(), W->mapToGlobal(W->rect().center()));
 }
 
-// A key, for the window that has the keyboard when it is typed.
+// A key, for the window that has the keyboard when it is typed. The offscreen platform
+// gives no window the keyboard back when a drop-down closes; a desktop gives it to the
+// main window.
 void Taste(Qt::Key K, Qt::KeyboardModifiers Mod = Qt::NoModifier)
 {
     QWindow* Fokus = QGuiApplication::focusWindow();
     if (!Fokus)
-        return QTest::qFail("kein Fenster hat die Tastatur", __FILE__, __LINE__);
+        Fokus = Hauptfenster()->windowHandle();
     const QString Text = Mod == Qt::NoModifier ? QKeySequence(K).toString().toLower() : QString();
     Fenstersystem::handleKeyEvent<Spaeter>(Fokus, QEvent::KeyPress, K, Mod, Text);
     Fenstersystem::handleKeyEvent<Spaeter>(Fokus, QEvent::KeyRelease, K, Mod, Text);
@@ -93,6 +96,33 @@ void Spielmenue(const char* Punkt)
     KlickAuf(Hauptfenster()->windowHandle(), Oben + A->menu()->actionGeometry(P).center());
 }
 
+
+// One step of a player's input, written as the player would say it: a key ("Alt+S",
+// "Esc", "Return", "Space", "Tab", "N"), a menu title or item clicked ("Spiel", "Neu",
+// "Highscore"), a cell of the open board clicked ("A1"), or its close box ("Zu").
+void Schritt(const QString& Was)
+{
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> Tasten = {
+        {"Alt+S", {Qt::Key_S, Qt::AltModifier}}, {"Alt+H", {Qt::Key_H, Qt::AltModifier}},
+        {"Alt+O", {Qt::Key_O, Qt::AltModifier}}, {"Alt+B", {Qt::Key_B, Qt::AltModifier}},
+        {"Esc", {Qt::Key_Escape, {}}},           {"Return", {Qt::Key_Return, {}}},
+        {"Space", {Qt::Key_Space, {}}},          {"Tab", {Qt::Key_Tab, {}}},
+        {"N", {Qt::Key_N, {}}},                  {"B", {Qt::Key_B, {}}}};
+    if (Tasten.contains(Was))
+        return Stau::Taste(Tasten[Was].first, Tasten[Was].second);
+    if (Was == QLatin1StringView("Spiel") || Was == QLatin1StringView("Highscore"))
+        return Menue(qPrintable(Was));
+    if (Was == QLatin1StringView("Neu") || Was == QLatin1StringView("Beenden"))
+        return Spielmenue(qPrintable(Was));
+    for (QWidget* W : QApplication::topLevelWidgets())
+        if (W->objectName() == QLatin1StringView("Form1") && W->isVisible()) {
+            if (Was == QLatin1StringView("Zu"))
+                return Schliessen(W);
+            if (auto* K = W->findChild<QPushButton*>(Was))
+                return Klick(K);
+        }
+    QTest::qFail(qPrintable(QStringLiteral("unbekannter Schritt \"%1\"").arg(Was)), __FILE__, __LINE__);
+}
 } // namespace Stau
 
 QPushButton* Feld(QWidget* Brett, const char* Name)
@@ -113,16 +143,94 @@ QString Ansicht(QWidget* Brett)
 
 const QString Leer = QStringLiteral(" | | | | | | | | |");
 
+int Ebene()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// What is open over the idle main window, from the bottom up: the board with its
+// cells, the list, an outcome box with its text, a drop-down; "-" once it has ended.
+QString Offenes()
+{
+    QStringList Teile;
+    if (!Offen("MDIForm1"))
+        return QStringLiteral("-");
+    if (QWidget* Brett = Offen("Form1"))
+        Teile << "Form1[" + Ansicht(Brett) + "]";
+    if (Offen("Form2"))
+        Teile << QStringLiteral("Form2");
+    for (QWidget* W : QApplication::topLevelWidgets())
+        if (auto* Box = qobject_cast<QMessageBox*>(W); Box && Box->isVisible())
+            Teile << "Meldung[" + Box->text() + "]";
+    if (QApplication::activePopupWidget())
+        Teile << QStringLiteral("Menü");
+    return Teile.join(' ');
+}
+
+// Plays a player's steps from a timer of its own: those before Schwall one at a time,
+// each once everything before it has been handled, the rest in one burst. Once all of
+// it has been handled and nothing has changed for a few turns of the event loop, it
+// notes what is open (Ende) and closes it all, as a player would, so every loop returns.
+// Nothing waits for ever: after 10 s it notes what it has and cleans up all the same.
+class Ablauf : public QObject {
+public:
+    Ablauf(QStringList Schritte, qsizetype Schwall)
+        : schritte_(std::move(Schritte))
+        , schwall_(Schwall)
+    {
+        connect(&uhr_, &QTimer::timeout, this, &Ablauf::Schauen);
+        uhr_.start(2);
+    }
+    bool Fertig() const { return fertig_ && !QApplication::activeModalWidget() && Ebene() == 0; }
+    QString Ende;
+
+private:
+    void Schauen()
+    {
+        if (fertig_)
+            return Aufraeumen();
+        const QString Jetzt = Offenes();
+        const bool Ruhig = Fenstersystem::windowSystemEventsQueued() == 0 && Jetzt == zuletzt_;
+        zuletzt_ = Jetzt;
+        ruhig_ = Ruhig ? ruhig_ + 1 : 0;
+        if (ruhig_ < 5 && !frist_.hasExpired())
+            return;
+        ruhig_ = 0;
+        if (naechster_ < schritte_.size() && !frist_.hasExpired()) {
+            do
+                Stau::Schritt(schritte_[naechster_++]);
+            while (naechster_ > schwall_ && naechster_ < schritte_.size());
+            return;
+        }
+        Ende = frist_.hasExpired() ? "nach 10 s noch nicht fertig: " + Jetzt : Jetzt;
+        fertig_ = true;
+        Aufraeumen();
+    }
+
+    static void Aufraeumen()
+    {
+        if (QWidget* Menue = QApplication::activePopupWidget())
+            return static_cast<void>(Menue->close());
+        if (QWidget* Modal = QApplication::activeModalWidget())
+            return static_cast<void>(Modal->close());
+    }
+
+    using Fenstersystem = QWindowSystemInterfacePrivate;
+    QStringList schritte_;
+    qsizetype schwall_;
+    qsizetype naechster_ = 0;
+    QString zuletzt_;
+    int ruhig_ = 0;
+    bool fertig_ = false;
+    QDeadlineTimer frist_{10000};
+    QTimer uhr_;
+};
+
 // Handles the queued input until every answer is given and Fertig holds. A window
 // that never comes makes the user give up within 10 s, and the test fails with why.
 #define BIS_BEANTWORTET(B, Fertig)                                                              \
     QTRY_VERIFY_WITH_TIMEOUT(((B).AllesBeantwortet() && (Fertig)) || (B).Aufgegeben(), 15000); \
     QVERIFY_BEANTWORTET(B)
-
-int Ebene()
-{
-    return QThread::currentThread()->loopLevel();
-}
 
 // Answers to the next board: what it showed at first, the loop level it was served at,
 // and whether it had the keyboard on A1; then a whole game won by player 1.
@@ -155,6 +263,44 @@ private slots:
             Offenes->close();
         Hauptfenster();
         Spielstand.Siege1 = Spielstand.Siege2 = 0;
+    }
+
+    void schwall_data()
+    {
+        QTest::addColumn<QString>("Langsam"); // one step at a time, before the burst
+        QTest::addColumn<QString>("Schwall");
+        QTest::addColumn<QString>("Ende");
+        const QString Brett = "Form1[" + Leer + "]";
+        QTest::newRow("Leiste im Tastenmodus, Alt+H, Return, Return") << "" << "Alt+S Esc Alt+H Return Return" << "";
+        QTest::newRow("Alt+H, Return, Tab, Return") << "" << "Alt+H Return Tab Return" << "";
+        QTest::newRow("Alt+H, Tab, Space, Tab") << "" << "Alt+H Tab Space Tab" << "";
+        QTest::newRow("Alt+H, Return, Tab, Return, Tab, Return") << "" << "Alt+H Return Tab Return Tab Return" << "";
+        QTest::newRow("Alt+H, Return, Space, Alt+S, Return, Space, Return, Alt+S, N")
+            << "" << "Alt+H Return Space Alt+S Return Space Return Alt+S N" << "Form1[X-|O-| | | | | | | |]";
+        QTest::newRow("Alt+H, Return, Spiel, Neu") << "" << "Alt+H Return Spiel Neu" << Brett;
+        QTest::newRow("Highscore, Return, Spiel, Neu") << "" << "Highscore Return Spiel Neu" << Brett;
+        QTest::newRow("Meldung: Space, Alt+H, Return, Spiel")
+            << "Alt+S N A1 A2 B1 B2 C1" << "Space Alt+H Return Spiel" << "Menü";
+        QTest::newRow("Meldung: Return, Alt+H, Return, Spiel, Neu")
+            << "Alt+S N A1 A2 B1 B2 C1" << "Return Alt+H Return Spiel Neu" << Brett;
+        QTest::newRow("zu, Alt+H, Return, Spiel, Neu") << "Alt+S N B2" << "Zu Alt+H Return Spiel Neu" << Brett;
+    }
+
+    // Input typed in a burst ends as the same input does one step at a time: no state
+    // of the menu bar's own outlasts the command an access key has chosen.
+    void schwall()
+    {
+        QFETCH(QString, Langsam);
+        QFETCH(QString, Schwall);
+        QFETCH(QString, Ende);
+        const QStringList Vorher = Langsam.split(' ', Qt::SkipEmptyParts);
+        const QStringList Alle = Vorher + Schwall.split(' ', Qt::SkipEmptyParts);
+        for (const qsizetype Ab : {Vorher.size(), Alle.size()}) {
+            Ablauf A(Alle, Ab);
+            QTRY_VERIFY_WITH_TIMEOUT(A.Fertig(), 15000);
+            QVERIFY2(A.Ende == Ende, qPrintable(QStringLiteral("%1: \"%2\" statt \"%3\"")
+                                                    .arg(Ab < Alle.size() ? "im Schwall" : "einzeln", A.Ende, Ende)));
+        }
     }
 
     void schliessenUndNeu_data()

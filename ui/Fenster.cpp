@@ -285,6 +285,17 @@ void SetzeSprechname(QWidget* Control, const Steuerelement& S, const QString& Ca
                                    .arg(Inhalt.isEmpty() ? QStringLiteral("leer") : Inhalt));
 }
 
+// A menu bar whose title has just been chosen by its access key stays armed until a
+// timer of its own fires, and its handler runs long before that (the window it opens
+// is shown and closed in between): a Return typed behind the closing would choose that
+// title again, a Tab would move to the next one. Before a command runs, the bar is put
+// to rest as Escape puts it, so what comes next meets it the same at any speed.
+void LeisteInRuhe(QMenuBar* Leiste)
+{
+    QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(Leiste, &Escape);
+}
+
 const Steuerelement& Zeile(std::span<const Steuerelement> Steuerelemente, const char* Name)
 {
     const auto Gefunden = std::find_if(Steuerelemente.begin(), Steuerelemente.end(),
@@ -342,7 +353,10 @@ QWidget* Fenster::ErzeugeMdiRahmen()
         QAction* Aktion = M.Ebene == 0 ? Rahmen->menuBar()->addAction(Caption) : Dropdown->addAction(Caption);
         Aktion->setObjectName(QString::fromLatin1(M.Name));
         QObject::connect(Aktion, &QAction::triggered, waechter_,
-                         [Guard = waechter_.data(), &M] { Guard->Klick(M.Klick, M.Name); });
+                         [Guard = waechter_.data(), Leiste = Rahmen->menuBar(), &M] {
+                             LeisteInRuhe(Leiste);
+                             Guard->Klick(M.Klick, M.Name);
+                         });
     }
     Rahmen->resize(Pixel(layout_.Width),
                    Pixel(layout_.Height) + Rahmen->menuBar()->sizeHint().height());
