@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Eingabefolge.h"
 
+#include "ui/Plattform.h"
+
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +51,27 @@ std::unique_ptr<Ereignis> Kopie(const Ereignis& E)
     }
 }
 
+// Qt's bridge to a Linux screen reader takes each key as Qt sends it, asks the screen
+// reader about it once more and hands it back later, behind whatever input came in the
+// meantime, to a window that may have closed by then. A key the program has asked about
+// itself goes past it: sent again on the spot as the program's own event, which the
+// bridge leaves alone. (Qt sends a key to its window first, so that is where it is
+// caught; from the window on it goes its usual way to the widget with the focus.)
+class AmVorleserVorbei final : public QObject {
+public:
+    bool aktiv = false;
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* E) override
+    {
+        if (!aktiv || !Ziel->isWindowType() || !E->spontaneous()
+            || (E->type() != QEvent::KeyPress && E->type() != QEvent::KeyRelease))
+            return false;
+        QCoreApplication::sendEvent(Ziel, E);
+        return true;
+    }
+};
+
 // Sees every event of the window system before Qt handles it.
 class Pforte final : public QWindowSystemEventHandler {
 public:
@@ -53,21 +79,74 @@ public:
 
     bool sendEvent(Ereignis* E) override
     {
-        if (angehalten > 0 && (E->type & Fenstersystem::UserInputEvent))
+        if (E->type & Fenstersystem::UserInputEvent && (angehalten > 0 || gefragt_wird))
             if (auto K = Kopie(*E)) {
                 wartend.push_back(std::move(K));
                 return true;
             }
+        if (E->type != Fenstersystem::Key)
+            return QWindowSystemEventHandler::sendEvent(E);
+        auto* Taste = static_cast<Fenstersystem::KeyEvent*>(E);
         // A key goes where the keyboard is now, which is not always where it was when
         // the key was typed: that window may have closed since.
-        if (E->type == Fenstersystem::Key)
-            if (QWindow* Fokus = QGuiApplication::focusWindow())
-                static_cast<Fenstersystem::KeyEvent*>(E)->window = Fokus;
-        return QWindowSystemEventHandler::sendEvent(E);
+        if (QWindow* Fokus = QGuiApplication::focusWindow())
+            Taste->window = Fokus;
+        const bool Gefragt = std::erase(gefragt, E) > 0;
+        if (!Gefragt && Frage(*Taste))
+            return true;
+        // Moved to the front of the application's filters each time: Qt's bridge puts
+        // its own there when a screen reader starts listening.
+        qApp->installEventFilter(&vorbei);
+        const bool Vorher = std::exchange(vorbei.aktiv, Gefragt);
+        const bool Genommen = QWindowSystemEventHandler::sendEvent(E);
+        vorbei.aktiv = Vorher;
+        return Genommen;
+    }
+
+    // Behind the key the screen reader is asked about, everything waits: the key acts,
+    // or is dropped when the screen reader takes it, and then the rest in order.
+    bool Frage(const Fenstersystem::KeyEvent& Taste)
+    {
+        const QKeyEvent Abbild(Taste.keyType, Taste.key, Taste.modifiers, Taste.nativeScanCode,
+                                 Taste.nativeVirtualKey, Taste.nativeModifiers, Taste.unicode, Taste.repeat,
+                                 Taste.repeatCount);
+        auto K = Kopie(Taste);
+        Ereignis* Gemerkt = K.get();
+        if (!FrageVorleser(Abbild, [this, Gemerkt](bool Genommen) { Beantwortet(Gemerkt, Genommen); }))
+            return false;
+        wartend.push_back(std::move(K));
+        gefragt_wird = true;
+        return true;
+    }
+
+    void Beantwortet(Ereignis* Taste, bool Genommen)
+    {
+        gefragt_wird = false;
+        if (Genommen)
+            std::erase_if(wartend, [Taste](const auto& E) { return E.get() == Taste; });
+        else
+            gefragt.push_back(Taste);
+        Gibfrei();
+    }
+
+    // What waited goes back ahead of anything that came in since: it is older.
+    void Gibfrei()
+    {
+        if (angehalten > 0 || gefragt_wird)
+            return;
+        for (auto E = wartend.rbegin(); E != wartend.rend(); ++E)
+            Fenstersystem::windowSystemEventQueue.prepend(E->release());
+        wartend.clear();
+        if (auto* Verteiler = QAbstractEventDispatcher::instance())
+            Verteiler->wakeUp();
     }
 
     int angehalten = 0;
+    bool gefragt_wird = false;
     std::vector<std::unique_ptr<Ereignis>> wartend;
+    // Keys on their way back that the screen reader has been asked about.
+    std::vector<const Ereignis*> gefragt;
+    AmVorleserVorbei vorbei;
 };
 
 Pforte& DiePforte()
@@ -81,6 +160,7 @@ Pforte& DiePforte()
 void Eingabefolge::Einrichten()
 {
     Fenstersystem::installWindowSystemEventHandler(&DiePforte());
+    BereiteVorleserVor();
 }
 
 void Eingabefolge::Anhalten()
@@ -90,15 +170,8 @@ void Eingabefolge::Anhalten()
 
 void Eingabefolge::Fortsetzen()
 {
-    Pforte& P = DiePforte();
-    if (--P.angehalten > 0)
-        return;
-    // Ahead of anything that came in since: it is older.
-    for (auto E = P.wartend.rbegin(); E != P.wartend.rend(); ++E)
-        Fenstersystem::windowSystemEventQueue.prepend(E->release());
-    P.wartend.clear();
-    if (auto* Verteiler = QAbstractEventDispatcher::instance())
-        Verteiler->wakeUp();
+    --DiePforte().angehalten;
+    DiePforte().Gibfrei();
 }
 
 void Eingabefolge::GibTastatur(QWidget* Fenster)

@@ -8,7 +8,8 @@ class QWidget;
 // the showing that waits on it still has to return through the handler that opened it;
 // until it has, the input behind the close waits, in order, and then acts where it is
 // meant to: clicks and close requests on the window they were aimed at, keys on the
-// window that has the keyboard by then.
+// window that has the keyboard by then. Where a screen reader listens for keys, it is
+// asked about each key in turn, and the input behind the key waits for its answer.
 namespace Eingabefolge {
 
 // Once, before the first window is shown.

@@ -5,6 +5,10 @@
 #include <QPalette>
 #include <QString>
 
+#include <functional>
+
+class QKeyEvent;
+
 // What the program does differently on Linux, on Windows and in the browser; one source
 // file for each.
 
@@ -33,3 +37,13 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette);
 // Called when the program's last window has closed and the program ends. In the browser,
 // where no program can close its tab, the page says that the game has ended.
 void ZeigeProgrammende();
+
+// Makes ready to ask the screen reader about keys (FrageVorleser); once the application
+// exists, before the first window is shown.
+void BereiteVorleserVor();
+
+// Asks the screen reader that listens for keys, where one does (AT-SPI on Linux), whether
+// it takes Taste for a command of its own. True: Antwort follows once, from the event
+// loop, within a tenth of a second; a screen reader that has not answered by then takes
+// nothing. False: nobody is asked, and the key goes on at once.
+bool FrageVorleser(const QKeyEvent& Taste, std::function<void(bool Genommen)> Antwort);

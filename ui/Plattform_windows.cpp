@@ -44,6 +44,14 @@ QBrush Arbeitsbereichfarbe(const QPalette&)
 // The window closing is all the desktop needs to see.
 void ZeigeProgrammende() {}
 
+// A Windows screen reader sees the keys before the program does: nobody is asked here.
+void BereiteVorleserVor() {}
+
+bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)
+{
+    return false;
+}
+
 // The one .exe leaves out the common style's built-in images (packaging/windows.cmake);
 // Qt's start-up still registers them by name, which now registers nothing.
 int qInitResources_qstyle()
