@@ -90,5 +90,7 @@ int main(int, char**)
 
     RichteProgrammEin();
     Module1::Main();
-    return App.exec();
+    const int Status = App.exec();
+    EndeSpaetestens(Status);
+    return Status;
 }

@@ -32,7 +32,10 @@ spiel=$!
 toplevel() { grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$protokoll" | tail -1 | cut -d. -f1; }
 titel_anzahl() { grep -c "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$protokoll"; }
 ist_titel_anzahl() { [ "$(titel_anzahl "$1")" -ge "$2" ]; }
-popups() { grep -c "get_popup(" "$protokoll"; }
+# Drop-downs the compositor has shown. On a busy machine weston may refuse one at once
+# (xdg_popup.popup_done, its configure discarded): the key that opened it was released
+# before the program asked for its grab. Then the key is pressed again.
+popups() { grep -c '^\[[ 0-9.]*\] xdg_popup@[0-9]*\.configure(' "$protokoll"; }
 menue_offen() { [ "$(popups)" -gt "$1" ]; } # more drop-downs than before
 zerstoert() { grep -q -- "-> $1\.destroy()" "$protokoll"; }
 gehoert_zu() { grep -q -- "-> $1\.set_parent($2)" "$protokoll"; }

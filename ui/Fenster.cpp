@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -508,4 +509,7 @@ void EndeProgramm()
 {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
+    // A timer due at once wakes the loop: on Wayland, on a busy machine, the loop was
+    // seen asleep for good with the exit already asked for.
+    QTimer::singleShot(0, qApp, [] {});
 }

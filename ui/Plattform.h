@@ -47,3 +47,7 @@ void BereiteVorleserVor();
 // loop, within a tenth of a second; a screen reader that has not answered by then takes
 // nothing. False: nobody is asked, and the key goes on at once.
 bool FrageVorleser(const QKeyEvent& Taste, std::function<void(bool Genommen)> Antwort);
+
+// Called once the event loop has returned: the program ends with Status within two
+// seconds, however long the window system's teardown would take.
+void EndeSpaetestens(int Status);

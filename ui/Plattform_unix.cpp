@@ -3,7 +3,10 @@
 
 #include <QLibraryInfo>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,3 +40,13 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette)
 
 // The window closing is all the desktop needs to see.
 void ZeigeProgrammende() {}
+
+// Qt's Wayland connection can wait for ever for its reading thread when it is torn down
+// on a busy machine. Nothing is kept at the end of a game, so it is not waited for long.
+void EndeSpaetestens(int Status)
+{
+    std::thread([Status] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::_Exit(Status);
+    }).detach();
+}

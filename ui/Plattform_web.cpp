@@ -50,6 +50,9 @@ void ZeigeProgrammende()
 }
 
 // In the page the browser hands keys to a screen reader before the program: nobody is asked here.
+// The window system lets the program go at once.
+void EndeSpaetestens(int) {}
+
 void BereiteVorleserVor() {}
 
 bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)

@@ -45,6 +45,9 @@ QBrush Arbeitsbereichfarbe(const QPalette&)
 void ZeigeProgrammende() {}
 
 // A Windows screen reader sees the keys before the program does: nobody is asked here.
+// The window system lets the program go at once.
+void EndeSpaetestens(int) {}
+
 void BereiteVorleserVor() {}
 
 bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)
