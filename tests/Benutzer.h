@@ -19,9 +19,9 @@
 // to the next answer in line. Answers may block (a click that opens a message box):
 // the watch goes on inside the nested event loop.
 //
-// Nothing waits for ever: when an answer is not taken within 10 s (its window never
-// came, or came without being modal), a modal window stays open 10 s with no answer at
-// work on it, or a nested event loop goes on 10 s with no window to serve, the user
+// Nothing waits for ever: when an answer is not taken within 5 s (its window never
+// came, or came without being modal), a modal window stays open 5 s with no answer at
+// work on it, or a nested event loop goes on 5 s with no window to serve, the user
 // gives up: it closes every window but the main one and ends every running event loop,
 // so the test goes on and fails with Bericht() instead of hanging.
 class Benutzer : public QObject {
@@ -67,7 +67,7 @@ public:
     const QStringList& Unerwartet() const { return unerwartet_; }
 
 private:
-    static constexpr int Frist = 10000;
+    static constexpr int Frist = 5000;
 
     struct Schritt {
         QString Fenster;

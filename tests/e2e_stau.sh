@@ -11,6 +11,9 @@ programm=$1
 bilder=$2
 schliessen=$3 # sends a window the close request of a window manager
 mkdir -p "$bilder"
+# A window that is to come comes within a second; five are waited for, no more, so
+# that a program that loses input fails in good time.
+WARTEZEIT=${WARTEZEIT:-5}
 source "$(dirname "$0")/e2e_gemeinsam.sh"
 sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 ist_anzahl() { [ "$(sichtbar "$1" | wc -l)" -eq "$2" ]; }

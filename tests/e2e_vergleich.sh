@@ -117,8 +117,11 @@ endzustand() {
     if [ "$(anzahl '^Kringelkreuz$')" -eq 1 ] && [ "$(anzahl '^Form2$')" -eq 0 ] && [ "$(anzahl '^Spielende$')" -eq 0 ]; then
         xdotool mousemove 900 700 key Escape key Escape key alt+h
         tastenereignisse=8
-        ruhig
-        zustand="$zustand Liste $(bild)"
+        if warte_bis eval '[ "$(anzahl "^Form2$")" -eq 1 ]' && ruhig; then
+            zustand="$zustand Liste $(bild)"
+        else
+            zustand="$zustand keine Liste"
+        fi
         import -window root "$bilder/$1-liste.png" 2>/dev/null
     fi
     kill -9 "$spiel" 2>/dev/null

@@ -7,6 +7,7 @@
 
 #include "Benutzer.h"
 #include "Programm.h"
+#include "ui/Eingabefolge.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -227,7 +228,7 @@ private:
 };
 
 // Handles the queued input until every answer is given and Fertig holds. A window
-// that never comes makes the user give up within 10 s, and the test fails with why.
+// that never comes makes the user give up within 5 s, and the test fails with why.
 #define BIS_BEANTWORTET(B, Fertig)                                                              \
     QTRY_VERIFY_WITH_TIMEOUT(((B).AllesBeantwortet() && (Fertig)) || (B).Aufgegeben(), 15000); \
     QVERIFY_BEANTWORTET(B)
@@ -251,6 +252,32 @@ struct NeuesBrett {
 };
 
 } // namespace
+
+// What the program's windows are sent, in order: the keys (by name), or the windows
+// that are shown (by object name).
+class Mitschrift : public QObject {
+public:
+    explicit Mitschrift(QStringList& Liste, QEvent::Type Art = QEvent::KeyPress)
+        : liste_(Liste)
+        , art_(Art)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* O, QEvent* E) override
+    {
+        if (E->type() == art_ && art_ == QEvent::KeyPress && O->isWindowType())
+            liste_ << QKeySequence(static_cast<QKeyEvent*>(E)->key()).toString();
+        else if (E->type() == art_ && art_ == QEvent::Show && O->isWidgetType() && static_cast<QWidget*>(O)->isWindow())
+            liste_ << O->objectName();
+        return false;
+    }
+
+private:
+    QStringList& liste_;
+    QEvent::Type art_;
+};
 
 class tst_Zeitfolge : public QObject {
     Q_OBJECT
@@ -525,15 +552,36 @@ private slots:
         QCOMPARE(Anfang, Leer);
     }
 
+    // Input held from a window's closing goes back ahead of input that has come in
+    // since: on Wayland the window system queues input from a thread of its own, at
+    // any moment.
+    void gehaltenesZuerst()
+    {
+        QStringList Reihenfolge;
+        Mitschrift Tasten(Reihenfolge);
+        Eingabefolge::Anhalten();
+        Stau::Taste(Qt::Key_F1);
+        QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
+        Stau::Taste(Qt::Key_F2);
+        Eingabefolge::Fortsetzen();
+        QTRY_COMPARE(Reihenfolge, (QStringList{"F1", "F2"}));
+    }
+
     // The board closed, then "Beenden" chosen right behind: the program ends with
-    // status 0. (Last: the main window is gone afterwards.)
+    // status 0. The main window, closed by it, takes nothing queued behind it: no list
+    // opens for a "Highscore" chosen after "Beenden". (Last: the main window is gone
+    // afterwards.)
     void schliessenUndBeenden()
     {
+        QStringList Gezeigt;
+        Mitschrift Fenster(Gezeigt, QEvent::Show);
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) {
             Stau::Schliessen(Brett);
             Stau::Menue("Spiel");
             Stau::Spielmenue("Beenden");
+            Stau::Taste(Qt::Key_H, Qt::AltModifier);
+            Stau::Menue("Highscore");
         });
         const QPointer<QMainWindow> H = Hauptfenster();
         QTimer::singleShot(0, [] { Waehle("Neu"); });
@@ -543,6 +591,7 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY_BEANTWORTET(B);
         QVERIFY(H.isNull() || !H->isVisible());
+        QVERIFY2(!Gezeigt.contains("Form2"), qPrintable(Gezeigt.join(", ")));
     }
 };
 
