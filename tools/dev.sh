@@ -94,6 +94,14 @@ bench)
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
         ./build-bench/bench/startmessung "${LAEUFE:-20}" ./build-bench/kringelkreuz ./build-bench/bench/boden
     cmake --build build-bench --target dauerlauf
+    # The same input in a burst and one step at a time, at length (FOLGEN sequences, the
+    # seed from SAAT or the clock), without and with a key listener that answers late.
+    BAUZIEL= baue build
+    saat=${SAAT:-$(date +%s)}
+    for vorleser in "" spaet; do
+        VORLESER=$vorleser dbus-run-session -- xvfb-run -a -n 200 -s "-screen 0 1024x768x24 -nolisten tcp" \
+            tests/e2e_vergleich.sh build/kringelkreuz build/screenshots build/tests/fenster_schliessen "${FOLGEN:-60}" "$saat"
+    done
     ;;
 *)
     echo "Aufruf: $0 play|test|windows|web [serve]|bench [windows|web]" >&2
