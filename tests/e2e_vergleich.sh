@@ -171,6 +171,7 @@ vergleiche "Alt+H, Return, Spiel, Neu" "" "alt+h Return Spiel Neu"
 vergleiche "Meldung, Space, Alt+H, Return, Spiel" "${starts[2]}" "space alt+h Return Spiel"
 vergleiche "Tastenmodus, Alt+H, Return, Tab, Tab, Return, Return" "alt+s Escape" "alt+h Return Tab Tab Return Return"
 vergleiche "zu, Alt+H, Return, Spiel, Beenden" "alt+s n space" "Zu alt+h Return Spiel Beenden"
+vergleiche "Liste, OK, Liste, OK, dann Alt+H" "Highscore" "alt+h Beenden Spiel Highscore alt+o alt+h space n space"
 
 echo "# Saat $saat, $folgen Folgen"
 RANDOM=$saat

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
+#include <private/qguiapplication_p.h>
 
 #include <algorithm>
 #include <memory>
@@ -91,6 +92,14 @@ public:
         // the key was typed: that window may have closed since.
         if (QWindow* Fokus = QGuiApplication::focusWindow())
             Taste->window = Fokus;
+        // With no window of its own having the keyboard, Qt would drop access keys; but
+        // the window system sends keys to the window that has it. (After windows have
+        // come and gone in a burst, Qt was seen to have missed the window system's
+        // giving it back.)
+        else if (QWindow* Ziel = Taste->window; Ziel && Ziel->isVisible()
+                 && !QGuiApplicationPrivate::instance()->isWindowBlocked(Ziel))
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                Ziel, Qt::ActiveWindowFocusReason);
         const bool Gefragt = std::erase(gefragt, E) > 0;
         if (!Gefragt && Frage(*Taste))
             return true;
