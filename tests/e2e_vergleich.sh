@@ -152,9 +152,14 @@ tasten=(Return Return space space Tab Tab Escape alt+s alt+s alt+h alt+h alt+o n
 starts=("" "alt+s n space space" "alt+s n space space space space space space space space" "alt+h" "Highscore")
 
 vergleiche() { # name, start steps, steps
-    local schwall einzeln
-    schwall=$(spiele schwall "$2" "$3")
-    einzeln=$(spiele einzeln "$2" "$3")
+    local schwall einzeln versuch
+    # A program that did not come up, or a screen that would not settle, says nothing
+    # about the two speeds: that pair is played once more.
+    for versuch in 1 2; do
+        schwall=$(spiele schwall "$2" "$3")
+        einzeln=$(spiele einzeln "$2" "$3")
+        case "$schwall $einzeln" in *unruhig* | *"kein Hauptfenster"*) ;; *) break ;; esac
+    done
     if [ "$schwall" = "$einzeln" ] && [ "$schwall" != unruhig ] && [ "$schwall" != "kein Hauptfenster" ]; then
         echo "ok - $1: ${3// /, } (${schwall:0:12})"
     else
