@@ -27,10 +27,12 @@ trap 'kill -9 ${spiel:-} ${wm:-} ${horcher:-} 2>/dev/null' EXIT
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # Fixed places, so that both runs meet the same screen: the main window top left, the
-# board and the list beside it, clear of its menu bar.
+# board and the list beside it, clear of its menu bar. The title bars show no window
+# icon: it comes a moment after the first frame, and Wine hands it over in its own time.
 rc=$(mktemp)
 cat >"$rc" <<'EOF'
 <openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><titleLayout>LIMC</titleLayout></theme>
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <mouse>
     <context name="Client"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
