@@ -89,6 +89,9 @@ spielt_frisch() { # name
     pruefe "$1: Meldung und Brett zu" warte_bis ist_anzahl '^Kringelkreuz$' 1
 }
 
+# After a recipe has failed, the input path is broken and the rest would only wait.
+weiter() { [ "$fehler" -eq 0 ] || { echo "NICHT OK - abgebrochen nach dem ersten Fehler"; exit 1; }; }
+
 # A window moved off the main window's menu bar, as a player does to reach the menu.
 beiseite() { [ -n "$1" ] && xdotool windowmove --sync "$1" 650 420; }
 
@@ -98,6 +101,7 @@ klicke 1 1
 schliessen_alt_s_n() { "$schliessen" "$(brett)"; xdotool key alt+s; xdotool key n; }
 angehalten schliessen_alt_s_n
 spielt_frisch "schließen, Alt+S, N"
+weiter
 
 brett_oeffnen
 beiseite "$(brett)"
@@ -105,6 +109,7 @@ klicke 1 1
 schliessen_spiel_neu() { "$schliessen" "$(brett)"; spiel_titel; klick_auf "$neu_x" "$neu_y"; }
 angehalten schliessen_spiel_neu
 spielt_frisch "schließen, Spiel, Neu"
+weiter
 
 # OK on the list and "Highscore" right behind: the list shows again.
 liste_oeffnen
@@ -116,6 +121,7 @@ ok_highscore() { klick_auf $((X + 135)) $((Y + 184)); highscore_titel; }
 [ -n "$liste" ] && angehalten ok_highscore
 pruefe "OK, Highscore: die Liste ist wieder da" warte_bis eval 'ist_anzahl "^Form2$" 1 && [ "$(sichtbar "^Form2$")" != "$liste" ]'
 pruefe "OK, Highscore: einmal" bleibt_anzahl '^Form2$' 1
+weiter
 liste=$(sichtbar '^Form2$' | head -1)
 [ -n "$liste" ] && import -window "$liste" "$bilder/stau-ok-highscore.png"
 
@@ -129,6 +135,7 @@ alt_o_alt_h() { xdotool key alt+o; xdotool key alt+h; }
 angehalten alt_o_alt_h
 pruefe "Alt+O, Alt+H: die Liste ist wieder da" warte_bis eval 'ist_anzahl "^Form2$" 1 && [ "$(sichtbar "^Form2$")" != "$liste" ]'
 pruefe "Alt+O, Alt+H: einmal" bleibt_anzahl '^Form2$' 1
+weiter
 aktiviere "$(sichtbar '^Form2$' | head -1)" && xdotool key alt+o
 warte_bis ist_anzahl '^Form2$' 0
 
@@ -141,6 +148,7 @@ return_alt_s_n() { xdotool key Return; xdotool key alt+s; xdotool key n; }
 angehalten return_alt_s_n
 pruefe "Return, Alt+S, N: keine zweite Meldung" bleibt_anzahl '^Spielende$' 0
 spielt_frisch "Return, Alt+S, N"
+weiter
 
 # The board closed, then "Beenden" right behind: the program ends with status 0.
 brett_oeffnen

@@ -282,9 +282,18 @@ private:
 class tst_Zeitfolge : public QObject {
     Q_OBJECT
 
+    bool gestoert_ = false;
+
 private slots:
+    void cleanup() { gestoert_ = gestoert_ || QTest::currentTestFailed(); }
+
+    // Once one case has failed, the input path is broken and every later case would
+    // only wait for windows that do not come: they are skipped, so the program ends in
+    // seconds with the first failure.
     void init()
     {
+        if (gestoert_)
+            QSKIP("übersprungen: ein früherer Fall hat gezeigt, dass der Eingabeweg gestört ist");
         // A drop-down a failed case left open would take the next case's input.
         while (QWidget* Offenes = QApplication::activePopupWidget())
             Offenes->close();
