@@ -573,7 +573,8 @@ private slots:
         QTRY_COMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 0);
         Stau::Taste(Qt::Key_F2);
         Eingabefolge::Fortsetzen();
-        QTRY_COMPARE(Reihenfolge, (QStringList{"F1", "F2"}));
+        QTRY_COMPARE(Reihenfolge.size(), 2);
+        QCOMPARE(Reihenfolge, (QStringList{"F1", "F2"}));
     }
 
     // The board closed, then "Beenden" chosen right behind: the program ends with
