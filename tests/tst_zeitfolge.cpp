@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QThread>
 #include <qpa/qwindowsysteminterface.h>
-#include <qpa/qwindowsysteminterface_p.h>
 
 using Module1::Spielstand;
 
@@ -191,7 +190,7 @@ private:
         if (fertig_)
             return Aufraeumen();
         const QString Jetzt = Offenes();
-        const bool Ruhig = Fenstersystem::windowSystemEventsQueued() == 0 && Jetzt == zuletzt_;
+        const bool Ruhig = QWindowSystemInterface::windowSystemEventsQueued() == 0 && Jetzt == zuletzt_;
         zuletzt_ = Jetzt;
         ruhig_ = Ruhig ? ruhig_ + 1 : 0;
         if (ruhig_ < 5 && !frist_.hasExpired())
@@ -216,7 +215,6 @@ private:
             return static_cast<void>(Modal->close());
     }
 
-    using Fenstersystem = QWindowSystemInterfacePrivate;
     QStringList schritte_;
     qsizetype schwall_;
     qsizetype naechster_ = 0;
@@ -253,13 +251,12 @@ struct NeuesBrett {
 
 } // namespace
 
-// What the program's windows are sent, in order: the keys (by name), or the windows
+// What the program's windows are sent, in order: the keys (by name) and the windows
 // that are shown (by object name).
 class Mitschrift : public QObject {
 public:
-    explicit Mitschrift(QStringList& Liste, QEvent::Type Art = QEvent::KeyPress)
+    explicit Mitschrift(QStringList& Liste)
         : liste_(Liste)
-        , art_(Art)
     {
         qApp->installEventFilter(this);
     }
@@ -267,16 +264,15 @@ public:
 protected:
     bool eventFilter(QObject* O, QEvent* E) override
     {
-        if (E->type() == art_ && art_ == QEvent::KeyPress && O->isWindowType())
+        if (E->type() == QEvent::KeyPress && O->isWindowType())
             liste_ << QKeySequence(static_cast<QKeyEvent*>(E)->key()).toString();
-        else if (E->type() == art_ && art_ == QEvent::Show && O->isWidgetType() && static_cast<QWidget*>(O)->isWindow())
+        else if (E->type() == QEvent::Show && O->isWidgetType() && static_cast<QWidget*>(O)->isWindow())
             liste_ << O->objectName();
         return false;
     }
 
 private:
     QStringList& liste_;
-    QEvent::Type art_;
 };
 
 class tst_Zeitfolge : public QObject {
@@ -584,7 +580,7 @@ private slots:
     void schliessenUndBeenden()
     {
         QStringList Gezeigt;
-        Mitschrift Fenster(Gezeigt, QEvent::Show);
+        Mitschrift Fenster(Gezeigt);
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) {
             Stau::Schliessen(Brett);

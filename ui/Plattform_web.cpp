@@ -49,10 +49,10 @@ void ZeigeProgrammende()
     EM_ASM({ if (typeof kringelkreuzBeendet === "function") kringelkreuzBeendet(); });
 }
 
-// In the page the browser hands keys to a screen reader before the program: nobody is asked here.
 // The window system lets the program go at once.
 void EndeSpaetestens(int) {}
 
+// In the page the browser hands keys to a screen reader before the program: nobody is asked here.
 void BereiteVorleserVor() {}
 
 bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)

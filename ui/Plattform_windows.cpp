@@ -44,10 +44,10 @@ QBrush Arbeitsbereichfarbe(const QPalette&)
 // The window closing is all the desktop needs to see.
 void ZeigeProgrammende() {}
 
-// A Windows screen reader sees the keys before the program does: nobody is asked here.
 // The window system lets the program go at once.
 void EndeSpaetestens(int) {}
 
+// A Windows screen reader sees the keys before the program does: nobody is asked here.
 void BereiteVorleserVor() {}
 
 bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)
