@@ -30,3 +30,12 @@ starte_fenstermanager() { # openbox on the X display; its pid in $wm
     return 1
 }
 fenstermanager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The screen readers' bus of this run alone. Its starter, started by the session bus,
+# keeps its socket in the user's runtime folder (else the cache folder): runs side by
+# side, each under its own dbus-run-session, met at one socket and took each other's bus
+# away. Call it before anything asks for the bus; remove $laufzeit at the end.
+eigener_vorleserbus() {
+    laufzeit=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$laufzeit
+    dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY XAUTHORITY
+}

@@ -11,6 +11,15 @@
 # With VORLESER=spaet or VORLESER=stumm, the program runs with the screen readers' bus
 # (run it under dbus-run-session) and a key listener on it that answers each key late
 # (150-300 ms) or never.
+#
+# With FOKUS_BEIM_WM=1 (the Windows build under Wine), which window has the X keyboard
+# is the window manager's alone: Wine 8 never asks for it, and refuses it for a window
+# that a modal window blocks. A burst can leave it with no window at all (the window
+# manager offered it while a window was blocked), where one step at a time leaves it
+# with the main window. So active and inactive title bars look alike, and before the
+# tallies are read, the main window's title bar is clicked, as a player whose keys
+# went nowhere would do. What the program itself does with the keyboard is still seen:
+# its windows, its drop-downs, its marks.
 set -uo pipefail
 programm=$1
 bilder=$2/vergleich${VORLESER:+-$VORLESER}
@@ -23,16 +32,24 @@ sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 anzahl() { sichtbar "$1" | wc -l; }
 
 [ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
-trap 'kill -9 ${spiel:-} ${wm:-} ${horcher:-} 2>/dev/null' EXIT
+trap 'kill -9 ${spiel:-} ${wm:-} ${horcher:-} 2>/dev/null; rm -rf "$rc" "$themen" "${laufzeit:-}"' EXIT
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # Fixed places, so that both runs meet the same screen: the main window top left, the
 # board and the list beside it, clear of its menu bar. The title bars show no window
 # icon: it comes a moment after the first frame, and Wine hands it over in its own time.
 rc=$(mktemp)
-cat >"$rc" <<'EOF'
+themen=$(mktemp -d)
+thema=Clearlooks
+if [ -n "${FOKUS_BEIM_WM:-}" ]; then
+    thema=Gleich
+    mkdir -p "$themen/themes/$thema/openbox-3"
+    sed '/^window\.inactive\./d; /^window\.active\./{p;s/^window\.active\./window.inactive./}' \
+        /usr/share/themes/Clearlooks/openbox-3/themerc >"$themen/themes/$thema/openbox-3/themerc"
+fi
+cat >"$rc" <<EOF
 <openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><titleLayout>LIMC</titleLayout></theme>
+  <theme><name>$thema</name><titleLayout>LIMC</titleLayout></theme>
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <mouse>
     <context name="Client"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
@@ -45,11 +62,12 @@ cat >"$rc" <<'EOF'
   </applications>
 </openbox_config>
 EOF
-openbox() { command openbox --config-file "$rc" "$@"; }
+openbox() { XDG_DATA_HOME=$themen command openbox --config-file "$rc" "$@"; }
 pruefe "Fenstermanager läuft" starte_fenstermanager
 
 if [ -n "${VORLESER:-}" ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    eigener_vorleserbus
     "$(dirname "$0")/tastenhorcher.py" "$VORLESER" >"$bilder/horcher.log" 2>&1 &
     horcher=$!
     pruefe "Tastenhorcher hört ($VORLESER)" warte_bis grep -q bereit "$bilder/horcher.log"
@@ -117,6 +135,7 @@ endzustand() {
     zustand=$(bild)
     import -window root "$bilder/$1.png" 2>/dev/null
     if [ "$(anzahl '^Kringelkreuz$')" -eq 1 ] && [ "$(anzahl '^Form2$')" -eq 0 ] && [ "$(anzahl '^Spielende$')" -eq 0 ]; then
+        [ -n "${FOKUS_BEIM_WM:-}" ] && xdotool mousemove $((hx + 150)) $((hy - 10)) click 1
         xdotool mousemove 900 700 key Escape key Escape key alt+h
         tastenereignisse=8
         if warte_bis eval '[ "$(anzahl "^Form2$")" -eq 1 ]' && ruhig; then

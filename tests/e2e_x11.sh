@@ -28,10 +28,11 @@ pruefe "ohne Anzeige: zuletzt die deutsche Zeile" \
 pruefe "ohne Anzeige: Qts eigene Zeile zum Grund" grep -q "could not connect to display" <<<"$ausgabe"
 
 [ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
-trap 'kill -9 ${spiel:-} ${doppelt:-} ${andere:-} 2>/dev/null' EXIT
+trap 'kill -9 ${spiel:-} ${doppelt:-} ${andere:-} 2>/dev/null; rm -rf "${laufzeit:-}"' EXIT
 unset WAYLAND_DISPLAY
 # Qt speaks to the screen readers' bus (run under dbus-run-session) from the start.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+eigener_vorleserbus
 
 ausgabe=$(QT_QPA_PLATFORM=garbage timeout 10 "$programm" 2>&1 >/dev/null)
 rc=$?

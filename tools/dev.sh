@@ -12,7 +12,7 @@ test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstre
              dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
              at-spi2-core python3-pyatspi dbus dbus-x11)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
-                x11-utils imagemagick openbox qt6-translations-l10n advancecomp)
+                x11-utils imagemagick openbox qt6-translations-l10n advancecomp libx11-dev)
 web_pakete=(emscripten nodejs chromium python3 zip advancecomp qt6-translations-l10n
             tesseract-ocr tesseract-ocr-deu)
 

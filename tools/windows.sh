@@ -87,3 +87,14 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
 # The zip as a user has it: unpacked anywhere, started, played by real X input.
 wineserver -k 2>/dev/null || true
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" tests/e2e_windows.sh "$bau/$name.zip" "$bau/screenshots"
+
+# The same input at any speed, on Windows' own input path: the .exe under Wine, each
+# sequence as one burst and one step at a time. Close requests come from the Linux
+# helper that asks an X window to close as a window manager does.
+g++ -O2 -o "$bau/fenster_schliessen" tests/fenster_schliessen.cpp -lX11
+printf '#!/bin/sh\nexec wine %s\n' "$(realpath "$bau/kringelkreuz.exe")" >"$bau/kringelkreuz-wine.sh"
+chmod +x "$bau/kringelkreuz-wine.sh"
+wineserver -k 2>/dev/null || true
+FOKUS_BEIM_WM=1 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    sh -c 'wineserver -p && tests/e2e_vergleich.sh "$@"; s=$?; wineserver -k; exit $s' \
+    vergleich "$bau/kringelkreuz-wine.sh" "$bau/screenshots" "$bau/fenster_schliessen" 2

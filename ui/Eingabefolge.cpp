@@ -169,6 +169,7 @@ Pforte& DiePforte()
 void Eingabefolge::Einrichten()
 {
     Fenstersystem::installWindowSystemEventHandler(&DiePforte());
+    SperreNurImProgramm();
     BereiteVorleserVor();
 }
 

@@ -38,6 +38,12 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette);
 // where no program can close its tab, the page says that the game has ended.
 void ZeigeProgrammende();
 
+// A window that a modal window blocks keeps taking the window system's input; whether
+// that input counts is decided when its turn comes (Qt drops input to a blocked window),
+// and a click on it leaves the keyboard with the modal window. Once, before the first
+// window is shown.
+void SperreNurImProgramm();
+
 // Makes ready to ask the screen reader about keys (FrageVorleser); once the application
 // exists, before the first window is shown.
 void BereiteVorleserVor();

@@ -50,3 +50,6 @@ void EndeSpaetestens(int Status)
         std::_Exit(Status);
     }).detach();
 }
+
+// X11 and Wayland leave a blocked window's input to the program.
+void SperreNurImProgramm() {}

@@ -59,3 +59,6 @@ bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)
 {
     return false;
 }
+
+// Qt's browser windows block nothing of their own: its modality is the only one.
+void SperreNurImProgramm() {}

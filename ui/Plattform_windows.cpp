@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Plattform.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <cstdio>
 #include <windows.h>
@@ -46,6 +47,42 @@ void ZeigeProgrammende() {}
 
 // The window system lets the program go at once.
 void EndeSpaetestens(int) {}
+
+namespace {
+
+// Qt disables a window while a modal window blocks it, and Windows drops a click on a
+// disabled window when it takes the click from its queue: before the program has handled
+// the input ahead of it. A click on the main window's menu behind the key that closes the
+// list was lost that way when both came at once. So a blocked window stays enabled and
+// Qt's modality drops what reaches it while it is blocked, in its turn; it is only kept
+// from being activated, so that the keyboard stays with the modal window.
+class Sperre final : public QObject {
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* E) override
+    {
+        const bool Blockiert = E->type() == QEvent::WindowBlocked;
+        if ((Blockiert || E->type() == QEvent::WindowUnblocked) && Ziel->isWindowType())
+            if (auto* W = static_cast<QWindow*>(Ziel); W->handle()) {
+                const auto Hwnd = reinterpret_cast<HWND>(W->winId());
+                EnableWindow(Hwnd, TRUE);
+                const LONG_PTR Stil = GetWindowLongPtrW(Hwnd, GWL_EXSTYLE);
+                SetWindowLongPtrW(Hwnd, GWL_EXSTYLE,
+                                  Blockiert ? Stil | WS_EX_NOACTIVATE : Stil & ~LONG_PTR(WS_EX_NOACTIVATE));
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+void SperreNurImProgramm()
+{
+    // Only Windows' own windows are disabled; the offscreen test platform's window ids
+    // are numbers of its own, which could name some other window.
+    static Sperre S;
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        qApp->installEventFilter(&S);
+}
 
 // A Windows screen reader sees the keys before the program does: nobody is asked here.
 void BereiteVorleserVor() {}
