@@ -109,16 +109,16 @@ brett=$(sichtbar '^Kringelkreuz$' | grep -v "^$haupt\$" | head -1)
 pruefe "Neu öffnet das Brett" [ -n "$brett" ]
 pruefe "das Brett gehört zum Hauptfenster (WM_TRANSIENT_FOR)" \
     sh -c "xprop -id $brett WM_TRANSIENT_FOR | grep -q \"# $(printf '0x%x' "$haupt")\$\""
-# A screen reader meets the board as a window that tells whose turn it is.
+# A screen reader meets the board as a window of its own name that tells whose turn it is.
 pruefe "Screenreader: das Brett ist ein Fenster, Spieler 1 am Zug" \
-    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Kringelkreuz|Spieler 1 (X) ist am Zug'"
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Spielbrett|Spieler 1 (X) ist am Zug'"
 eval "$(xdotool getwindowgeometry --shell "$brett")"
 klicke() { # column 0..2, row 0..2
     xdotool mousemove --sync $((X + 64 + 104 * $1)) $((Y + 52 + 96 * $2)) click 1
 }
 klicke 0 0 # A1 X
 pruefe "Screenreader: nach dem ersten Zug ist Spieler 2 am Zug" \
-    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Kringelkreuz|Spieler 2 (O) ist am Zug'"
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Spielbrett|Spieler 2 (O) ist am Zug'"
 klicke 0 1 # A2 O
 klicke 1 0 # B1 X
 klicke 1 1 # B2 O
@@ -141,8 +141,8 @@ pruefe "Highscore öffnet die Liste" warte_bis ist_anzahl '^Form2$' 1
 liste=$(sichtbar '^Form2$' | head -1)
 pruefe "die Liste gehört zum Hauptfenster (WM_TRANSIENT_FOR)" \
     sh -c "xprop -id $liste WM_TRANSIENT_FOR | grep -q \"# $(printf '0x%x' "$haupt")\$\""
-pruefe "Screenreader: die Liste ist ein Fenster" \
-    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -q '^frame|Form2|'"
+pruefe "Screenreader: die Liste ist ein Fenster mit Namen und Ständen" \
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Highscoreliste|Siege Spieler 1: 1. Siege Spieler 2: 0.'"
 import -window "$liste" "$bilder/highscore.png"
 xdotool windowfocus --sync "$liste" key alt+o
 pruefe "OK schließt die Liste" warte_bis ist_anzahl '^Form2$' 0

@@ -35,12 +35,13 @@ private slots:
 
     // Alt+S, N opens the board; Space marks the focused cell and the focus moves on to
     // the next free cell, so eight presses play a game that player 2 wins in the middle
-    // row. Return dismisses the outcome, Alt+H and Alt+O show and close the list.
+    // row. Return dismisses the outcome, Alt+H and Alt+O show and close the list. Each
+    // move is told once with the cell the focus moves on to, a Tab takes it back.
     void nurMitDerTastatur()
     {
-        QStringList Brettname, AmZug, Fokusfolge, ZellenAmEnde, Liste;
+        QStringList Brettname, AmZug, Fokusfolge, ZellenAmEnde, Liste, Ansagen;
         QList<QAccessible::Role> Fensterrollen;
-        QString Rolle, Titel, Meldung;
+        QString Rolle, Titel, Meldung, Gewinnreihe, Listenname, Listenbeschreibung, NachTab;
         QList<bool> Gesperrt;
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) {
@@ -49,6 +50,8 @@ private slots:
             Fensterrollen << Zugang(Brett)->role();
             for (int Zug = 1; Zug <= 8; ++Zug) {
                 Fokusfolge << FokusName();
+                if (Zug >= 2 && Zug <= 3)
+                    Ansagen << Zugang(QApplication::focusWidget())->text(QAccessible::Description);
                 if (Zug <= 3)
                     AmZug << Zugang(Brett)->text(QAccessible::Description);
                 if (Zug == 8) {
@@ -59,6 +62,13 @@ private slots:
                     }
                 }
                 QVERIFY(Taste(Qt::Key_Space));
+                if (Zug == 3) {
+                    QWidget* Angesagt = QApplication::focusWidget();
+                    QVERIFY(Taste(Qt::Key_Tab));
+                    QVERIFY(Taste(Qt::Key_Tab, Qt::ShiftModifier));
+                    QCOMPARE(QApplication::focusWidget(), Angesagt);
+                    NachTab = Zugang(Angesagt)->text(QAccessible::Description);
+                }
             }
         });
         B.Dann("QMessageBox", [&](QWidget* Box) {
@@ -66,10 +76,13 @@ private slots:
             Rolle = Z->role() == QAccessible::AlertMessage ? "Hinweis" : "anderes";
             Titel = Z->text(QAccessible::Name);
             Meldung = Z->text(QAccessible::Value);
+            Gewinnreihe = Z->text(QAccessible::Description);
             QVERIFY(Taste(Qt::Key_Return));
         });
         B.Dann("Form2", [&](QWidget* W) {
             Fensterrollen << Zugang(W)->role();
+            Listenname = Zugang(W)->text(QAccessible::Name);
+            Listenbeschreibung = Zugang(W)->text(QAccessible::Description);
             for (const char* Label : {"LabelA", "LabelB"})
                 Liste << Name(W->findChild<QWidget*>(Label));
             QVERIFY(Taste(Qt::Key_O, Qt::AltModifier));
@@ -81,7 +94,7 @@ private slots:
         QVERIFY(Taste(Qt::Key_H, Qt::AltModifier));
         QTRY_VERIFY(B.AllesBeantwortet() && !Offen("Form2"));
 
-        QCOMPARE(Brettname, QStringList{"Kringelkreuz"});
+        QCOMPARE(Brettname, QStringList{"Spielbrett"});
         QCOMPARE(Fensterrollen, (QList<QAccessible::Role>{QAccessible::Window, QAccessible::Window}));
         QCOMPARE(AmZug, (QStringList{"Spieler 1 (X) ist am Zug", "Spieler 2 (O) ist am Zug",
                                      "Spieler 1 (X) ist am Zug"}));
@@ -95,7 +108,13 @@ private slots:
         QCOMPARE(Rolle, QStringLiteral("Hinweis"));
         QCOMPARE(Titel, QStringLiteral("Spielende"));
         QCOMPARE(Meldung, QStringLiteral("Spieler 2 hat gewonnen"));
+        QCOMPARE(Ansagen, (QStringList{"X auf A1. Spieler 2 (O) ist am Zug.",
+                                       "O auf B1. Spieler 1 (X) ist am Zug."}));
+        QCOMPARE(NachTab, QString());
+        QCOMPARE(Gewinnreihe, QStringLiteral("Gewinnreihe: A2, B2, C2."));
         QCOMPARE(Liste, (QStringList{"Siege Spieler 1: 0", "Siege Spieler 2: 1"}));
+        QCOMPARE(Listenname, QStringLiteral("Highscoreliste"));
+        QCOMPARE(Listenbeschreibung, QStringLiteral("Siege Spieler 1: 0. Siege Spieler 2: 1."));
     }
 
     // Every control a screen reader can reach has a name and a role.

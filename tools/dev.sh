@@ -10,7 +10,7 @@ build_pakete=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev lib
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db
              dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
-             at-spi2-core python3-pyatspi dbus dbus-x11)
+             at-spi2-core python3-pyatspi dbus dbus-x11 orca)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
                 x11-utils imagemagick openbox qt6-translations-l10n advancecomp libx11-dev)
 web_pakete=(emscripten nodejs chromium python3 zip advancecomp qt6-translations-l10n

@@ -73,4 +73,7 @@ struct Entwurf {
     bool MdiRahmen = false; // a frame with a menu bar around an empty workspace
     // What a screen reader tells of the window beyond its title, when it is shown.
     const char* Beschreibung = nullptr;
+    // What a screen reader calls the window where its title does not tell it apart;
+    // nullptr: the title.
+    const char* Sprechname = nullptr;
 };

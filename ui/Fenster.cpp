@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Fenster.h"
 
+#include "ui/Barrierefrei.h"
 #include "ui/Eingabefolge.h"
+#include "ui/Knopf.h"
 #include "ui/Plattform.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -16,15 +17,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -64,6 +61,7 @@ public:
             return;
         const QPointer<Waechter> Selbst = this;
         ++handler_;
+        fenster_.ansage_.clear();
         Handler(fenster_, Name);
         if (Selbst)
             --handler_;
@@ -146,108 +144,6 @@ namespace {
 // The first window shown modeless is the main window: the modal ones belong to it.
 QPointer<QWidget> Hauptfenster;
 
-// A screen reader meets the board and the list, the program's plain windows, as windows
-// rather than as a blank area.
-QAccessibleInterface* AlsFenster(const QString& Klasse, QObject* O)
-{
-    auto* W = qobject_cast<QWidget*>(O);
-    if (Klasse == QLatin1StringView("QWidget") && W && W->isWindow())
-        return new QAccessibleWidget(W, QAccessible::Window);
-    return nullptr;
-}
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double Leuchtdichte(const QColor& Farbe)
-{
-    const auto Kanal = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF()) + 0.0722 * Kanal(Farbe.blueF());
-}
-
-double Kontrast(const QColor& A, const QColor& B)
-{
-    const double a = Leuchtdichte(A), b = Leuchtdichte(B);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The face of a button set apart: the palette's selection colour, made as little lighter
-// or darker as it takes to stand 3:1 from every shade an ordinary face is painted in
-// (the palette's, enabled or not, and Gemalt, what the style painted).
-QColor AbgehobeneFlaeche(const QPalette& P, const QColor& Gemalt)
-{
-    std::vector<QColor> Flaechen{Gemalt};
-    for (const auto Gruppe : {QPalette::Active, QPalette::Disabled})
-        for (const auto Rolle : {QPalette::Button, QPalette::Midlight, QPalette::Light})
-            Flaechen.push_back(P.color(Gruppe, Rolle));
-    const auto Abstand = [&](const QColor& Farbe) {
-        double Kleinster = 21;
-        for (const QColor& F : Flaechen)
-            Kleinster = std::min(Kleinster, Kontrast(Farbe, F));
-        return Kleinster;
-    };
-    const QColor Auswahl = P.color(QPalette::Active, QPalette::Highlight).toHsl();
-    QColor Beste = Auswahl;
-    for (int Stufe = 0; Stufe <= 100; ++Stufe) {
-        QColor Farbe;
-        Farbe.setHslF(Auswahl.hslHueF(), Auswahl.hslSaturationF(), Stufe / 100.0);
-        const bool Reicht = Abstand(Farbe) >= 3, BesteReicht = Abstand(Beste) >= 3;
-        if ((Reicht && (!BesteReicht || std::abs(Farbe.lightnessF() - Auswahl.lightnessF())
-                                            < std::abs(Beste.lightnessF() - Auswahl.lightnessF())))
-            || (!Reicht && !BesteReicht && Abstand(Farbe) > Abstand(Beste)))
-            Beste = Farbe;
-    }
-    return Beste.toRgb();
-}
-
-// A push button whose caption stays legible when it is locked: on the board the
-// caption is the mark, the whole state of the game. It can be set apart from the others.
-class Knopf : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-    void HebeHervor()
-    {
-        abgehoben_ = true;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter Maler(this);
-        QStyleOptionButton Option;
-        initStyleOption(&Option);
-        Maler.drawControl(QStyle::CE_PushButtonBevel, Option);
-        QColor Flaeche = GemalteFlaeche(Option);
-        if (abgehoben_) {
-            // Painted over the style's face, so that it shows in every style, native ones too.
-            Flaeche = AbgehobeneFlaeche(palette(), Flaeche);
-            Maler.fillRect(style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this), Flaeche);
-        }
-        // The palette's text colour where it reads well on the face, else black or white.
-        QColor Schrift = palette().color(QPalette::Active, QPalette::ButtonText);
-        if (Kontrast(Schrift, Flaeche) < 4.5)
-            Schrift = Kontrast(Qt::black, Flaeche) > Kontrast(Qt::white, Flaeche) ? Qt::black : Qt::white;
-        for (const auto Gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            Option.palette.setColor(Gruppe, QPalette::ButtonText, Schrift);
-        Maler.drawControl(QStyle::CE_PushButtonLabel, Option);
-    }
-
-private:
-    // The middle of the face as the style paints it: a native style may paint it in
-    // its own colours, whatever the palette says.
-    QColor GemalteFlaeche(const QStyleOptionButton& Option) const
-    {
-        QImage Bild(Option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-        Bild.fill(palette().color(QPalette::Window));
-        QPainter Maler(&Bild);
-        style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Maler, this);
-        Maler.end();
-        return Bild.pixelColor(Bild.rect().center());
-    }
-
-    bool abgehoben_ = false;
-};
-
 // The workspace in the system's colour, following changes of the desktop's theme.
 class Arbeitsbereich : public QMdiArea {
 public:
@@ -275,15 +171,6 @@ QFont Schriftart(const Schrift& S)
     Font.setPointSizeF(S.Punkte);
     Font.setWeight(QFont::Weight(S.Gewicht));
     return Font;
-}
-
-void SetzeSprechname(QWidget* Control, const Steuerelement& S, const QString& Caption)
-{
-    if (!S.Sprechname)
-        return;
-    const QString Inhalt = Caption.trimmed();
-    Control->setAccessibleName(QString::fromUtf8(S.Sprechname)
-                                   .arg(Inhalt.isEmpty() ? QStringLiteral("leer") : Inhalt));
 }
 
 // A menu bar whose title has just been chosen by its access key stays armed until a
@@ -366,11 +253,13 @@ QWidget* Fenster::ErzeugeMdiRahmen()
 
 QWidget* Fenster::ErzeugeFenster()
 {
-    static const bool Fabrik = (QAccessible::installFactory(AlsFenster), true);
-    Q_UNUSED(Fabrik);
+    static const bool Eingerichtet = (Barrierefrei::Einrichten(), true);
+    Q_UNUSED(Eingerichtet);
     auto* W = new QWidget;
     if (layout_.Beschreibung)
         W->setAccessibleDescription(QString::fromUtf8(layout_.Beschreibung));
+    if (layout_.Sprechname)
+        W->setAccessibleName(QString::fromUtf8(layout_.Sprechname));
     waechter_ = new Waechter(*this, W);
     W->resize(Pixel(layout_.Width), Pixel(layout_.Height));
     std::vector<const Steuerelement*> InTabfolge;
@@ -398,7 +287,7 @@ QWidget* Fenster::ErzeugeFenster()
         Control->setGeometry(Pixel(S->Left), Pixel(S->Top), Pixel(S->Width), Pixel(S->Height));
         if (S->Font.Name)
             Control->setFont(Schriftart(S->Font));
-        SetzeSprechname(Control, *S, Caption);
+        Barrierefrei::SetzeSprechname(Control, *S, Caption);
     }
     return W;
 }
@@ -459,7 +348,7 @@ void Fenster::SetzeCaption(const char* Name, const QString& Text)
         Knopf->setText(Text);
     else if (auto* Label = qobject_cast<QLabel*>(C))
         Label->setText(Text);
-    SetzeSprechname(C, Zeile(layout_.Steuerelemente, Name), Text);
+    Barrierefrei::SetzeSprechname(C, Zeile(layout_.Steuerelemente, Name), Text);
 }
 
 void Fenster::HebeHervor(const char* Name)
@@ -474,6 +363,12 @@ void Fenster::SetzeBeschreibung(const QString& Text)
         W->setAccessibleDescription(Text);
 }
 
+void Fenster::Ansage(const QString& Text)
+{
+    ansage_ = Text;
+    Barrierefrei::Sage(Geladen(), Text);
+}
+
 void Fenster::SetzeAktiv(const char* Name, bool Aktiv)
 {
     Control(Name)->setEnabled(Aktiv);
@@ -485,6 +380,7 @@ void Fenster::MsgBox(const QString& Text, const QString& Titel)
     const QPointer<QMessageBox> Box =
         new QMessageBox(QMessageBox::Information, Titel, Text, QMessageBox::Ok, Geladen());
     Box->setWindowModality(Qt::ApplicationModal);
+    Box->setAccessibleDescription(ansage_);
     // Once it is answered, the input behind the answer waits until the box has returned.
     bool Angehalten = false;
     QObject::connect(Box, &QDialog::finished, Box, [&Angehalten] {

@@ -36,6 +36,9 @@ public:
     void HebeHervor(const char* Steuerelement);
     // What a screen reader tells of the window beyond its title; nothing once it is closed.
     void SetzeBeschreibung(const QString& Text);
+    // Heard once, right after the input that caused it, with the control that has the
+    // keyboard; a message box that this input opens tells it after its own text.
+    void Ansage(const QString& Text);
 
 protected:
     // Information icon, one OK button, over this window and modal to the whole
@@ -54,6 +57,8 @@ private:
 
     const Entwurf& layout_;
     QPointer<Waechter> waechter_;
+    // What the running click has told so far.
+    QString ansage_;
 };
 
 // Decimal digits led by a space, or by "-" when negative: 0 gives " 0".

@@ -20,7 +20,7 @@ const Steuerelement Form1::Knoepfe[] = {
 };
 
 const Entwurf Form1::Layout = {"Form1", "Kringelkreuz", 5070, 4530, Knoepfe, {}, false,
-                               "Spieler 1 (X) ist am Zug"};
+                               "Spieler 1 (X) ist am Zug", "Spielbrett"};
 
 Form1& Form1::Objekt()
 {
@@ -35,18 +35,36 @@ Form1::Form1()
     Module1::Spielstand.AmZug = 1;
 }
 
+namespace {
+
+QString AmZug()
+{
+    return Module1::Spielstand.AmZug == 1 ? QStringLiteral("Spieler 1 (X) ist am Zug")
+                                          : QStringLiteral("Spieler 2 (O) ist am Zug");
+}
+
+} // namespace
+
+// Seen as a line set apart, heard after the outcome: the three cells of the win.
 void Form1::ZeigeGewinnlinie()
 {
     const auto Linie = Spielregeln::Gewinnfelder(Module1::Spielstand.Felder);
+    QStringList Zellen;
     for (std::size_t i = 0; i < Linie.size(); ++i)
-        if (Linie[i])
+        if (Linie[i]) {
             HebeHervor(Spielregeln::Zellennamen[i].data());
+            Zellen << QString::fromLatin1(Spielregeln::Zellennamen[i]);
+        }
+    Ansage(QStringLiteral("Gewinnreihe: %1.").arg(Zellen.join(QStringLiteral(", "))));
 }
 
 void Form1::Feld_Click(const char* Zellenname)
 {
     Umschalten(Zellenname);
-    // Heard, not seen: whose turn it is now. A board the move has closed takes nothing.
-    SetzeBeschreibung(Module1::Spielstand.AmZug == 1 ? QStringLiteral("Spieler 1 (X) ist am Zug")
-                                                     : QStringLiteral("Spieler 2 (O) ist am Zug"));
+    // Heard, not seen: the mark just set and whose turn it is now; and on asking where
+    // the player is, whose turn it is. A board the move has closed takes nothing.
+    const std::int16_t Marke = Module1::Spielstand.Felder[Spielregeln::Platz(Zellenname)];
+    SetzeBeschreibung(AmZug());
+    Ansage(QStringLiteral("%1 auf %2. %3.").arg(Marke > 0 ? QLatin1Char('X') : QLatin1Char('O'))
+               .arg(QLatin1StringView(Zellenname), AmZug()));
 }

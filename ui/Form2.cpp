@@ -12,7 +12,7 @@ const Steuerelement Form2::Controls[] = {
     {"Command1", Art::Knopf, "&OK", 1800, 2520, 1215, 495, 7, Bei<&Form2::Command1_Click>},
 };
 
-const Entwurf Form2::Layout = {"Form2", "Form2", 4680, 3195, Controls};
+const Entwurf Form2::Layout = {"Form2", "Form2", 4680, 3195, Controls, {}, false, nullptr, "Highscoreliste"};
 
 Form2& Form2::Objekt()
 {

@@ -44,5 +44,9 @@ void MDIForm1::Highscore_Click()
     Form2& Liste = Form2::Objekt();
     Liste.SetzeCaption("LabelA", ZahlAlsText(Spielstand.Siege1));
     Liste.SetzeCaption("LabelB", ZahlAlsText(Spielstand.Siege2));
+    // Heard as the list comes up, each tally with whom it belongs to.
+    Liste.SetzeBeschreibung(QStringLiteral("Siege Spieler 1: %1. Siege Spieler 2: %2.")
+                                .arg(Spielstand.Siege1)
+                                .arg(Spielstand.Siege2));
     Liste.ZeigeModal();
 }
