@@ -62,7 +62,7 @@ taste alt+s
 hoert "das Menü spricht vom ersten Befehl an" "Neu"
 taste n
 hoert "das Brett hat einen eigenen Namen" "Spielbrett frame"
-hoert "das Brett sagt, wer anfängt" "Spieler 1 (X) ist am Zug"
+hoert "das Brett sagt, wer anfängt und wie es zu hören ist" "Spieler 1 (X) ist am Zug. B sagt das Brett."
 hoert "der Fokus steht auf A1" "Feld A1: leer"
 
 # A win down column A: X A1, O B1, X A2, O B2, X A3.
@@ -106,6 +106,10 @@ taste shift+Tab shift+Tab space
 hoert "Zug 5 des Remis" "X auf A2. Spieler 2 (O) ist am Zug."
 taste Tab Tab space
 hoert "Zug 6 des Remis" "O auf C2. Spieler 1 (X) ist am Zug."
+taste b
+hoert "B sagt das Brett" "Reihe 1: X, O, X. Reihe 2: X, O, O. Reihe 3: leer, leer, leer. Spieler 1 (X) ist am Zug."
+taste b
+hoert "B sagt es auf Nachfrage noch einmal" "Reihe 1: X, O, X."
 taste shift+Tab space
 hoert "Zug 7 des Remis" "X auf B3. Spieler 2 (O) ist am Zug."
 taste shift+Tab space

@@ -111,7 +111,7 @@ pruefe "das Brett gehört zum Hauptfenster (WM_TRANSIENT_FOR)" \
     sh -c "xprop -id $brett WM_TRANSIENT_FOR | grep -q \"# $(printf '0x%x' "$haupt")\$\""
 # A screen reader meets the board as a window of its own name that tells whose turn it is.
 pruefe "Screenreader: das Brett ist ein Fenster, Spieler 1 am Zug" \
-    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Spielbrett|Spieler 1 (X) ist am Zug'"
+    warte_bis sh -c "$atspi kringelkreuz 2>/dev/null | grep -qx 'frame|Spielbrett|Spieler 1 (X) ist am Zug. B sagt das Brett.'"
 eval "$(xdotool getwindowgeometry --shell "$brett")"
 klicke() { # column 0..2, row 0..2
     xdotool mousemove --sync $((X + 64 + 104 * $1)) $((Y + 52 + 96 * $2)) click 1

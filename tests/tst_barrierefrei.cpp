@@ -36,12 +36,14 @@ private slots:
     // Alt+S, N opens the board; Space marks the focused cell and the focus moves on to
     // the next free cell, so eight presses play a game that player 2 wins in the middle
     // row. Return dismisses the outcome, Alt+H and Alt+O show and close the list. Each
-    // move is told once with the cell the focus moves on to, a Tab takes it back.
+    // move is told once with the cell the focus moves on to, a Tab takes it back; B tells
+    // the whole board.
     void nurMitDerTastatur()
     {
         QStringList Brettname, AmZug, Fokusfolge, ZellenAmEnde, Liste, Ansagen;
         QList<QAccessible::Role> Fensterrollen;
-        QString Rolle, Titel, Meldung, Gewinnreihe, Listenname, Listenbeschreibung, NachTab;
+        QAccessible::Role Hinweisrolle = QAccessible::NoRole;
+        QString Rolle, Titel, Meldung, Gewinnreihe, Brettlage, Listenname, Listenbeschreibung, NachTab;
         QList<bool> Gesperrt;
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) {
@@ -52,6 +54,13 @@ private slots:
                 Fokusfolge << FokusName();
                 if (Zug >= 2 && Zug <= 3)
                     Ansagen << Zugang(QApplication::focusWidget())->text(QAccessible::Description);
+                if (Zug == 4) {
+                    QVERIFY(Taste(Qt::Key_B));
+                    if (QWidget* Hinweis = Brett->findChild<QWidget*>("Hinweis")) {
+                        Brettlage = Zugang(Hinweis)->text(QAccessible::Name);
+                        Hinweisrolle = Zugang(Hinweis)->role();
+                    }
+                }
                 if (Zug <= 3)
                     AmZug << Zugang(Brett)->text(QAccessible::Description);
                 if (Zug == 8) {
@@ -96,7 +105,7 @@ private slots:
 
         QCOMPARE(Brettname, QStringList{"Spielbrett"});
         QCOMPARE(Fensterrollen, (QList<QAccessible::Role>{QAccessible::Window, QAccessible::Window}));
-        QCOMPARE(AmZug, (QStringList{"Spieler 1 (X) ist am Zug", "Spieler 2 (O) ist am Zug",
+        QCOMPARE(AmZug, (QStringList{"Spieler 1 (X) ist am Zug. B sagt das Brett.", "Spieler 2 (O) ist am Zug",
                                      "Spieler 1 (X) ist am Zug"}));
         QCOMPARE(Fokusfolge, (QStringList{"Feld A1: leer", "Feld B1: leer", "Feld C1: leer",
                                           "Feld A2: leer", "Feld A3: leer", "Feld B2: leer",
@@ -111,6 +120,9 @@ private slots:
         QCOMPARE(Ansagen, (QStringList{"X auf A1. Spieler 2 (O) ist am Zug.",
                                        "O auf B1. Spieler 1 (X) ist am Zug."}));
         QCOMPARE(NachTab, QString());
+        QCOMPARE(Brettlage, QStringLiteral("Reihe 1: X, O, X. Reihe 2: leer, leer, leer. Reihe 3: leer, leer, leer. "
+                                           "Spieler 2 (O) ist am Zug."));
+        QCOMPARE(Hinweisrolle, QAccessible::Notification);
         QCOMPARE(Gewinnreihe, QStringLiteral("Gewinnreihe: A2, B2, C2."));
         QCOMPARE(Liste, (QStringList{"Siege Spieler 1: 0", "Siege Spieler 2: 1"}));
         QCOMPARE(Listenname, QStringLiteral("Highscoreliste"));

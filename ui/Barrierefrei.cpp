@@ -8,12 +8,16 @@
 namespace {
 
 // A screen reader meets the board and the list, the program's plain windows, as windows
-// rather than as a blank area.
+// rather than as a blank area; and a window's notice as a notification.
 QAccessibleInterface* AlsFenster(const QString& Klasse, QObject* O)
 {
     auto* W = qobject_cast<QWidget*>(O);
-    if (Klasse == QLatin1StringView("QWidget") && W && W->isWindow())
+    if (Klasse != QLatin1StringView("QWidget") || !W)
+        return nullptr;
+    if (W->isWindow())
         return new QAccessibleWidget(W, QAccessible::Window);
+    if (W->objectName() == QLatin1StringView("Hinweis"))
+        return new QAccessibleWidget(W, QAccessible::Notification);
     return nullptr;
 }
 
@@ -61,4 +65,20 @@ void Barrierefrei::Sage(QWidget* Fenster, const QString& Text)
     Control->setAccessibleDescription(Text);
     if (!Control->findChild<Verklingen*>(QString(), Qt::FindDirectChildrenOnly))
         new Verklingen(Control);
+}
+
+void Barrierefrei::Melde(QWidget* Fenster, const QString& Text)
+{
+    if (!Fenster)
+        return;
+    auto* Hinweis = Fenster->findChild<QWidget*>(QStringLiteral("Hinweis"), Qt::FindDirectChildrenOnly);
+    if (!Hinweis) {
+        // No size: nothing to see.
+        Hinweis = new QWidget(Fenster);
+        Hinweis->setObjectName(QStringLiteral("Hinweis"));
+        Hinweis->setGeometry(0, 0, 0, 0);
+    }
+    Hinweis->hide();
+    Hinweis->setAccessibleName(Text);
+    Hinweis->show();
 }

@@ -21,4 +21,8 @@ void SetzeSprechname(QWidget* Control, const Steuerelement& Zeile, const QString
 // control or at once, and not again when the keyboard comes back to the control.
 void Sage(QWidget* Fenster, const QString& Text);
 
+// Told at once as a notification of Fenster, for a screen reader to say whatever has
+// the keyboard.
+void Melde(QWidget* Fenster, const QString& Text);
+
 } // namespace Barrierefrei

@@ -64,6 +64,12 @@ struct Menuepunkt {
     Klickhandler Klick = nullptr;
 };
 
+// A key that acts anywhere in its window, and its Click.
+struct Tastenbefehl {
+    const char* Taste; // as a key sequence reads it: "B"
+    Klickhandler Klick;
+};
+
 struct Entwurf {
     const char* Name;
     const char* Caption;
@@ -76,4 +82,5 @@ struct Entwurf {
     // What a screen reader calls the window where its title does not tell it apart;
     // nullptr: the title.
     const char* Sprechname = nullptr;
+    std::span<const Tastenbefehl> Tasten = {};
 };

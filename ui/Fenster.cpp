@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -289,6 +290,11 @@ QWidget* Fenster::ErzeugeFenster()
             Control->setFont(Schriftart(S->Font));
         Barrierefrei::SetzeSprechname(Control, *S, Caption);
     }
+    for (const Tastenbefehl& T : layout_.Tasten) {
+        auto* Kurz = new QShortcut(QKeySequence(QString::fromLatin1(T.Taste)), W);
+        QObject::connect(Kurz, &QShortcut::activated, waechter_,
+                         [Guard = waechter_.data(), &T] { Guard->Klick(T.Klick, T.Taste); });
+    }
     return W;
 }
 
@@ -367,6 +373,11 @@ void Fenster::Ansage(const QString& Text)
 {
     ansage_ = Text;
     Barrierefrei::Sage(Geladen(), Text);
+}
+
+void Fenster::Melde(const QString& Text)
+{
+    Barrierefrei::Melde(Geladen(), Text);
 }
 
 void Fenster::SetzeAktiv(const char* Name, bool Aktiv)

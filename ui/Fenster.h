@@ -39,6 +39,8 @@ public:
     // Heard once, right after the input that caused it, with the control that has the
     // keyboard; a message box that this input opens tells it after its own text.
     void Ansage(const QString& Text);
+    // Heard at once, whatever has the keyboard; nothing once the window is closed.
+    void Melde(const QString& Text);
 
 protected:
     // Information icon, one OK button, over this window and modal to the whole

@@ -19,8 +19,12 @@ const Steuerelement Form1::Knoepfe[] = {
     {"C3", Art::Knopf, " ", 3360, 3000, 1455, 1335, 8, Bei<&Form1::Feld_Click>, Feldschrift, "Feld C3: %1"},
 };
 
+const Tastenbefehl Form1::Tasten[] = {
+    {"B", Bei<&Form1::Brett_Vorlesen>},
+};
+
 const Entwurf Form1::Layout = {"Form1", "Kringelkreuz", 5070, 4530, Knoepfe, {}, false,
-                               "Spieler 1 (X) ist am Zug", "Spielbrett"};
+                               "Spieler 1 (X) ist am Zug. B sagt das Brett.", "Spielbrett", Tasten};
 
 Form1& Form1::Objekt()
 {
@@ -67,4 +71,19 @@ void Form1::Feld_Click(const char* Zellenname)
     SetzeBeschreibung(AmZug());
     Ansage(QStringLiteral("%1 auf %2. %3.").arg(Marke > 0 ? QLatin1Char('X') : QLatin1Char('O'))
                .arg(QLatin1StringView(Zellenname), AmZug()));
+}
+
+void Form1::Brett_Vorlesen()
+{
+    QStringList Reihen;
+    for (const char Reihe : {'1', '2', '3'}) {
+        QStringList Zellen;
+        for (const char Spalte : {'A', 'B', 'C'}) {
+            const char Name[] = {Spalte, Reihe};
+            const std::int16_t Wert = Module1::Spielstand.Felder[Spielregeln::Platz({Name, 2})];
+            Zellen << (Wert > 0 ? QStringLiteral("X") : Wert < 0 ? QStringLiteral("O") : QStringLiteral("leer"));
+        }
+        Reihen << QStringLiteral("Reihe %1: %2.").arg(QLatin1Char(Reihe)).arg(Zellen.join(QStringLiteral(", ")));
+    }
+    Melde(Reihen.join(QLatin1Char(' ')) + QStringLiteral(" %1.").arg(AmZug()));
 }

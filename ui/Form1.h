@@ -15,6 +15,8 @@ private:
 
     // The Click of each of the nine buttons, given the button's name.
     void Feld_Click(const char* Zellenname);
+    // The key B: tells the whole board, row by row, and whose turn it is.
+    void Brett_Vorlesen();
 
     // The rules of a move, in game/Regeln.cpp.
     // One move of the player on turn on the cell Flaeche ("A1" to "C3").
@@ -25,5 +27,6 @@ private:
     void ZeigeGewinnlinie();
 
     static const Steuerelement Knoepfe[];
+    static const Tastenbefehl Tasten[];
     static const Entwurf Layout;
 };
