@@ -32,7 +32,13 @@ gesagt() { grep -a 'SPEECH OUTPUT' "$protokoll" 2>/dev/null | sed "s/.*SPEECH OU
 zeile() { gesagt | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 pruefe "Orca spricht" warte_bis eval '[ -n "$(zeile "Screen reader on")" ]'
 
-# Heard in order: each expected line after the one before.
+schluss() {
+    gehoert=0 gesagt >"$mitschrift"
+    echo "Mitschrift: $mitschrift"
+    exit $fehler
+}
+# Heard in order: each expected line after the one before. The rest of the session
+# builds on what was not heard: it ends there.
 gehoert=0
 hoert() { # description, text Orca must say next (a part of one line)
     local text=$2
@@ -42,6 +48,7 @@ hoert() { # description, text Orca must say next (a part of one line)
     else
         echo "NICHT OK - $1: nicht gehört: \"$text\""
         fehler=1
+        schluss
     fi
 }
 nicht_gehoert() { # description, text Orca must not have said since the last line heard
@@ -138,6 +145,4 @@ taste alt+s b
 ende_von "$spiel"
 pruefe "Beenden endet mit Status 0" [ "$status" -eq 0 ]
 
-gehoert=0 gesagt >"$mitschrift"
-echo "Mitschrift: $mitschrift"
-exit $fehler
+schluss

@@ -13,7 +13,7 @@ test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstre
              at-spi2-core python3-pyatspi dbus dbus-x11 orca)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
                 x11-utils imagemagick openbox qt6-translations-l10n advancecomp libx11-dev)
-web_pakete=(emscripten nodejs chromium python3 zip advancecomp qt6-translations-l10n
+web_pakete=(emscripten nodejs chromium python3 zip advancecomp qt6-translations-l10n brotli
             tesseract-ocr tesseract-ocr-deu)
 
 installiere() {

@@ -30,13 +30,19 @@ rm -rf "${bau:?}/$name"
 cp -r "$bau/web" "$bau/$name"
 { sed "s/@QT_VERSION@/$(dpkg-query -W -f='${Version}' qt6-base-dev)/" packaging/LICENSE-web.txt.in; cat LICENSE; } \
     >"$bau/$name/LICENSE.txt"
+# Sent compressed: the program and the page also as brotli and gzip twins beside them,
+# which a server sends where the browser takes them (tools/webserver.py; README).
+for datei in "$bau/$name"/*.wasm "$bau/$name"/*.js "$bau/$name"/*.html; do
+    brotli -q 11 -kf "$datei"
+    gzip -9nkf "$datei"
+done
 ./tools/packe.sh "$bau" "$name"
 echo "$bau/$name.zip"
 
 case ${1:-zip} in
 serve)
     # Prints the address it serves on.
-    exec python3 -m http.server --bind 127.0.0.1 --directory "$bau/$name" "${PORT:-8080}"
+    exec tools/webserver.py "$bau/$name" "${PORT:-8080}"
     ;;
 test | bench)
     # Playwright's Chromium driver, pinned by the lock file, drives Debian's Chromium.

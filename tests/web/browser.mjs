@@ -4,11 +4,13 @@
 
 import { chromium } from "playwright-core";
 import { spawn } from "node:child_process";
+import { fileURLToPath } from "node:url";
+
+const webserver = fileURLToPath(new URL("../../tools/webserver.py", import.meta.url));
 
 // Serves Ordner on a free port of 127.0.0.1; the server and the address it prints.
 export async function bediene(ordner) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", ordner, "0"],
-                       { stdio: ["ignore", "pipe", "ignore"] });
+  const server = spawn("python3", ["-u", webserver, ordner, "0"], { stdio: ["ignore", "pipe", "ignore"] });
   const adresse = await new Promise((fertig, kaputt) => {
     server.stdout.on("data", (d) => {
       const treffer = /\((http:\/\/127\.0\.0\.1:\d+\/)\)/.exec(String(d));

@@ -8,6 +8,7 @@
 
 import { bediene, starteChromium } from "./browser.mjs";
 import { execFileSync } from "node:child_process";
+import http from "node:http";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
@@ -202,13 +203,42 @@ async function mausspiel(name, zuege, satz) {
   await meldung(name, satz);
 }
 
+// --- Sent compressed -------------------------------------------------------------------
+
+// One file as a browser that takes Kodierungen gets it: its encoding, type and bytes on the wire.
+const lade = (datei, kodierungen) => new Promise((fertig, kaputt) => {
+  http.get(new URL(datei, adresse), { headers: { "Accept-Encoding": kodierungen } }, (antwort) => {
+    let bytes = 0;
+    antwort.on("data", (d) => (bytes += d.length));
+    antwort.on("end", () => fertig({ kodierung: antwort.headers["content-encoding"] ?? "",
+                                     typ: antwort.headers["content-type"], bytes }));
+  }).on("error", kaputt);
+});
+
+async function komprimiert() {
+  const seitenteile = ["", "qtloader.js", "kringelkreuz.js", "kringelkreuz.wasm"];
+  for (const [kodierungen, erwartet, hoechstens] of [["br, gzip", "br", 3.3e6], ["gzip, deflate", "gzip", 4.5e6],
+                                                     ["identity", "", Infinity]]) {
+    const antworten = await Promise.all(seitenteile.map((d) => lade(d, kodierungen)));
+    const bytes = antworten.reduce((summe, a) => summe + a.bytes, 0);
+    pruefe(`Accept-Encoding "${kodierungen}": ${erwartet || "nichts"}, ${(bytes / 1e6).toFixed(2)} MB` +
+           `${hoechstens < Infinity ? ` (höchstens ${hoechstens / 1e6} MB)` : ""}, das Programm als application/wasm`,
+           antworten.every((a) => a.kodierung === erwartet) && bytes <= hoechstens &&
+           antworten[3].typ === "application/wasm", JSON.stringify(antworten));
+  }
+}
+
 // --- The games ------------------------------------------------------------------------
 
 try {
+  await komprimiert();
   await oeffne();
   pruefe("die Seite heißt \"Kringelkreuz\" und ist deutsch",
          (await seiteOffen.title()) === "Kringelkreuz" && (await seiteOffen.getAttribute("html", "lang")) === "de");
   pruefe("die Seite zeigt das Hauptfenster mit seinem Menü", !!(await hauptfensterVorn(60)));
+  pruefe("Chromium hat das Programm komprimiert geladen",
+         await seiteOffen.evaluate(() => performance.getEntriesByType("resource").some(
+           (r) => r.name.endsWith("kringelkreuz.wasm") && r.encodedBodySize > 0 && r.encodedBodySize < r.decodedBodySize / 2)));
   await lies("hauptfenster");
   pruefe("das Spiel füllt das Browserfenster",
          await seiteOffen.evaluate(() => {
