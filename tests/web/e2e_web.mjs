@@ -44,6 +44,11 @@ async function oeffne() {
   meldungen = [];
   seiteOffen.on("console", (m) => meldungen.push(m.text()));
   seiteOffen.on("pageerror", (e) => meldungen.push(`Seitenfehler: ${e.message}`));
+  // Each key event as the page got it, before anything on the page saw it.
+  await seiteOffen.addInitScript(() => {
+    window.tastenereignisse = [];
+    addEventListener("keydown", (e) => tastenereignisse.push(e), true);
+  });
   await seiteOffen.goto(adresse);
 }
 
@@ -228,6 +233,23 @@ async function komprimiert() {
   }
 }
 
+// The browser's keys reach the browser (nothing on the page keeps it from its default);
+// the game's own keys stay with the game.
+async function browsertasten() {
+  // F5 and Ctrl+R go the same way as F6 and Ctrl+L; here they would reload the page.
+  const browser = ["Control+Equal", "Control+Minus", "Control+0", "F11", "F6", "Control+l", "Control+f"];
+  const spiel = ["Tab", "Shift+Tab", "Escape"];
+  await seiteOffen.evaluate(() => { tastenereignisse.length = 0; });
+  for (const taste of [...browser, ...spiel]) await seiteOffen.keyboard.press(taste);
+  const gesehen = await seiteOffen.evaluate(() => tastenereignisse
+    .filter((e) => !["Control", "Shift", "Alt", "Meta"].includes(e.key)).map((e) => e.defaultPrevented));
+  pruefe(`die Tasten des Browsers gehen an den Browser: ${browser.join(", ")}`,
+         gesehen.length === browser.length + spiel.length && gesehen.slice(0, browser.length).every((v) => !v),
+         JSON.stringify(gesehen));
+  pruefe(`die Tasten des Spiels bleiben beim Spiel: ${spiel.join(", ")}`,
+         gesehen.slice(browser.length).every((v) => v), JSON.stringify(gesehen));
+}
+
 // --- The games ------------------------------------------------------------------------
 
 try {
@@ -245,6 +267,9 @@ try {
            const r = document.getElementById("spiel").getBoundingClientRect();
            return r.width === innerWidth && r.height === innerHeight;
          }));
+
+  await browsertasten();
+  pruefe("nach den Tasten des Browsers: das Hauptfenster", !!(await hauptfensterVorn(10)));
 
   await mausspiel("sieg", ["A1", "A2", "B1", "B2", "C1"], "Spieler 1 hat gewonnen");
   await liste("sieg", 1, 0);
