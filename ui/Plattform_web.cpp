@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QWindow>
+#include <private/qwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <emscripten.h>
@@ -60,5 +63,17 @@ bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)
     return false;
 }
 
-// Qt's browser windows block nothing of their own: its modality is the only one.
-void SperreNurImProgramm() {}
+// Qt's browser windows block nothing of their own: its modality is the only one. But no
+// window manager keeps the keyboard with a modal window either: a click beside it (on
+// the page, the menu bar, the blocked board) gave the keyboard to what it hit, or to
+// nothing, and the keys typed next went nowhere. It goes back to the modal window at
+// once, before the next key.
+void SperreNurImProgramm()
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* Fenster) {
+        QWindow* Modal = QGuiApplication::modalWindow();
+        if (Modal && Fenster != Modal && (!Fenster || qt_window_private(Fenster)->blockedByModalWindow))
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                Modal, Qt::ActiveWindowFocusReason);
+    });
+}

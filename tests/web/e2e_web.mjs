@@ -327,6 +327,39 @@ try {
   await tasten(["Alt+o"], 500);
   pruefe("Tasten in einem Schwall: Alt+O schließt die Liste", !!(await hauptfensterVorn()));
 
+  // A click beside an open window leaves the keyboard with it: the next key acts there.
+  const DANEBEN = { x: 600, y: 450 };
+  await tasten(["Alt+h"], 500);
+  if (pruefe("daneben: Alt+H zeigt die Liste", !!(await listeZeigt("1", "3", 10)))) {
+    await klick({ x: 168, y: 270 });
+    await schlafe(300);
+    await tasten(["Enter"]);
+    pruefe("daneben: nach einem Klick unter die Liste schließt Return sie", !!(await hauptfensterVorn()));
+  }
+  await tasten(["Alt+h"], 500);
+  if (pruefe("daneben: Alt+H zeigt die Liste wieder", !!(await listeZeigt("1", "3", 10)))) {
+    await klick(MENUE.Spiel);
+    await schlafe(300);
+    await tasten(["Alt+o"]);
+    pruefe("daneben: nach einem Klick auf das Menü schließt Alt+O die Liste", !!(await hauptfensterVorn()));
+  }
+  await tasten(["Alt+s", "n"], 500);
+  if (pruefe("daneben: Alt+S, N öffnet das Brett", !!(await wirdVorn("Kringelkreuz")))) {
+    await klick(DANEBEN);
+    await schlafe(300);
+    await tasten(["Space"]);
+    pruefe("daneben: nach einem Klick neben das Brett setzt die Leertaste X auf A1",
+           !!(await warteAuf(async () => (await zeichen(["A1"])) === "X", 5)));
+    await tasten(achtZuege.slice(1));
+    if (pruefe("daneben: die Meldung kommt", !!(await zeigt("Spieler 2 hat gewonnen", 10)))) {
+      await klick(zelle("A3"));
+      await schlafe(300);
+      await tasten(["Enter"]);
+      pruefe("daneben: nach einem Klick auf das Brett hinter der Meldung schließt Return sie",
+             !!(await hauptfensterVorn()));
+    }
+  }
+
   // "Beenden": the program ends and the page says so.
   await menue("Spiel", "Beenden");
   await seiteOffen.waitForFunction(() => document.getElementById("meldung").style.display === "flex",
