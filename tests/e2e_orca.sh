@@ -24,7 +24,8 @@ pruefe "Fenstermanager läuft" starte_fenstermanager
 
 # Orca writes its debug output line by line only to a terminal: it gets one.
 protokoll=$heim/orca.log
-script -qfec "orca --debug-file=/dev/tty" "$protokoll" >/dev/null 2>&1 </dev/null &
+# Its own words (roles, "Screen reader on") in English whatever the machine's language.
+LC_ALL=C.UTF-8 LANGUAGE= script -qfec "orca --debug-file=/dev/tty" "$protokoll" >/dev/null 2>&1 </dev/null &
 orca=$!
 # Each spoken line, from the first one on that has not been heard yet.
 gesagt() { grep -a 'SPEECH OUTPUT' "$protokoll" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '\([^']*\)'.*/\1/; s/\r//" | tail -n +$((${gehoert:-0} + 1)); }

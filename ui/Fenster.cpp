@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <private/qguiapplication_p.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -40,6 +42,10 @@ public:
     }
 
     bool Gesperrt() const { return geschlossen_ || handler_ > 0; }
+    static bool Blockiert(QWidget* W)
+    {
+        return W->windowHandle() && QGuiApplicationPrivate::instance()->isWindowBlocked(W->windowHandle());
+    }
     void Bewache(QWidget* W) { W->installEventFilter(this); }
 
     void Warte()
@@ -75,7 +81,10 @@ protected:
         case QEvent::Close:
             if (O != parent())
                 return false;
-            if (geschlossen_) {
+            // Closed already, or blocked by a modal window: Qt lets through a close of a
+            // blocked window that comes from the window itself (the browser's title bars
+            // close a window so); it is input like any other.
+            if (geschlossen_ || Blockiert(static_cast<QWidget*>(O))) {
                 E->ignore();
                 return true;
             }

@@ -353,12 +353,19 @@ try {
     await tasten(achtZuege.slice(1));
     if (pruefe("daneben: die Meldung kommt", !!(await zeigt("Spieler 2 hat gewonnen", 10)))) {
       await klick(zelle("A3"));
+      await klick(SCHLIESSFELD);
       await schlafe(300);
+      await lies("daneben-schliessfeld");
+      pruefe("daneben: das Schließfeld des Bretts hinter der Meldung lässt sie stehen",
+             !!(await zeigt("Spieler 2 hat gewonnen", 5)));
       await tasten(["Enter"]);
-      pruefe("daneben: nach einem Klick auf das Brett hinter der Meldung schließt Return sie",
+      pruefe("daneben: nach Klicks auf das Brett und sein Schließfeld hinter der Meldung schließt Return sie",
              !!(await hauptfensterVorn()));
     }
   }
+  await tasten(["Alt+h"], 500);
+  pruefe("daneben: der Sieg hinter den Klicks zählt (1 und 4)", !!(await listeZeigt("1", "4", 10)));
+  await tasten(["Alt+o"], 500);
 
   // "Beenden": the program ends and the page says so.
   await menue("Spiel", "Beenden");
