@@ -316,12 +316,9 @@ private slots:
 
     // While the outcome is shown, a click on a cell that is still free does nothing: the
     // box blocks the board, and the board takes no click while its move is being handled.
-    // Nor does its close box (which the browser's title bar closes the window with, past
-    // Qt's modality).
     void klickWaehrendDerMeldung()
     {
         QString Aufschrift = "?";
-        bool BrettBleibt = false;
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) { Klicke(Brett, Partie::Sieg1); })
             .Dann("QMessageBox", [&](QWidget* Box) {
@@ -333,18 +330,12 @@ private slots:
                 QTest::mouseClick(Frei, Qt::LeftButton);
                 QTest::keyClick(Frei, Qt::Key_Space);
                 Aufschrift = Frei->text();
-                const QPointer<QWidget> Meldung = Box;
-                SchliesseUeberTitelleiste(Brett);
-                QCoreApplication::processEvents();
-                BrettBleibt = Brett && Brett->isVisible();
-                if (Meldung)
-                    QTest::keyClick(Box, Qt::Key_Return);
+                QTest::keyClick(Box, Qt::Key_Return);
             });
         Waehle("Neu");
         QVERIFY_BEANTWORTET(B);
         QCOMPARE(B.Unerwartet(), QStringList());
         QCOMPARE(Aufschrift, QStringLiteral(" "));
-        QVERIFY(BrettBleibt);
         QCOMPARE(Spielstand.Siege1, 1);
         QCOMPARE(Spielstand.Siege2, 0);
         QCOMPARE(Spielstand.Zaehler, 5);

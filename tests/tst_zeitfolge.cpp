@@ -529,22 +529,28 @@ private slots:
         QCOMPARE(Spielstand.Siege2, 1);
     }
 
-    // The board goes while its outcome box is open (a close that reaches it although
-    // the box blocks it): the box goes with it, the announced win counts, and the next
-    // game starts on an empty board.
-    void brettGehtUnterDerMeldung()
+    // A close that reaches the board while its outcome box is open (the browser's title
+    // bar closes a window so, past Qt's modality) does nothing: the box blocks the board.
+    // The box is answered, the announced win counts, and the next game starts on an
+    // empty board.
+    void brettBleibtUnterDerMeldung()
     {
+        bool Geblieben = false;
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) { Klicke(Brett, Partie::Sieg1); })
             .Dann("QMessageBox", [&](QWidget* Box) {
                 const QPointer<QWidget> Meldung = Box;
-                Offen("Form1")->windowHandle()->close();
+                const QPointer<QWidget> Brett = Offen("Form1");
+                Brett->windowHandle()->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QVERIFY(Meldung.isNull() || !Meldung->isVisible());
+                Geblieben = Meldung && Meldung->isVisible() && Brett && Brett->isVisible();
+                if (Meldung)
+                    QTest::keyClick(Meldung, Qt::Key_Return);
             });
         Waehle("Neu");
         QVERIFY_BEANTWORTET(B);
         QCOMPARE(B.Unerwartet(), QStringList());
+        QVERIFY(Geblieben);
         QCOMPARE(Spielstand.Siege1, 1);
         QVERIFY(!Offen("Form1"));
         QString Anfang;
