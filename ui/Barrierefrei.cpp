@@ -21,7 +21,7 @@ QAccessibleInterface* AlsFenster(const QString& Klasse, QObject* O)
     return nullptr;
 }
 
-// Takes a told text back from its control once the keyboard leaves it.
+// Takes a told text back from its control whenever the keyboard leaves it.
 class Verklingen final : public QObject {
 public:
     explicit Verklingen(QWidget* Control)
@@ -33,10 +33,8 @@ public:
 protected:
     bool eventFilter(QObject* O, QEvent* E) override
     {
-        if (E->type() == QEvent::FocusOut) {
+        if (E->type() == QEvent::FocusOut)
             static_cast<QWidget*>(O)->setAccessibleDescription({});
-            deleteLater();
-        }
         return false;
     }
 };
