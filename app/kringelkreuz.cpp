@@ -77,6 +77,7 @@ int main(int, char**)
     SichereStandardkanaele();
     SchliesseQtsLadepfade();
     PruefeMassstab();
+    WaehleMassstab();
 
     // The program takes no command line, so Qt is not given one either.
     int Anzahl = 1;

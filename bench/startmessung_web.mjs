@@ -10,26 +10,12 @@
 // The same server and browser as the browser test (Playwright from tests/web, pinned by
 // its lock file).
 import { bediene, starteChromium } from "../tests/web/browser.mjs";
+import { ersteZeichnung, median } from "./erster_frame.mjs";
 
 const [laeufe, ordner] = [Number(process.argv[2] ?? 20), process.argv[3]];
 
 const { server, adresse } = await bediene(ordner);
 const browser = await starteChromium();
-
-// Notes the time of the first draw call on any WebGL context of the page.
-function ersteZeichnung() {
-  const zeichne = (proto) => {
-    for (const name of ["drawArrays", "drawElements"]) {
-      const alt = proto[name];
-      proto[name] = function (...a) {
-        if (window.ersterFrame === undefined) window.ersterFrame = performance.now();
-        return alt.apply(this, a);
-      };
-    }
-  };
-  zeichne(WebGLRenderingContext.prototype);
-  zeichne(WebGL2RenderingContext.prototype);
-}
 
 async function miss(seite) {
   const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
@@ -42,10 +28,6 @@ async function miss(seite) {
   return ms;
 }
 
-const median = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 const spiel = [], boden = [], verh = [];
 await miss("index.html");
 await miss("boden.html");

@@ -28,6 +28,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 name=kringelkreuz-$version-web
 rm -rf "${bau:?}/$name"
 cp -r "$bau/web" "$bau/$name"
+# The page counts the program's bytes as they come against its whole size.
+sed -i "s/@PROGRAMMGROESSE@/$(stat -c %s "$bau/$name/kringelkreuz.wasm")/" "$bau/$name/index.html"
 { sed "s/@QT_VERSION@/$(dpkg-query -W -f='${Version}' qt6-base-dev)/" packaging/LICENSE-web.txt.in; cat LICENSE; } \
     >"$bau/$name/LICENSE.txt"
 # Sent compressed: the program and the page also as brotli and gzip twins beside them,
@@ -50,6 +52,10 @@ test | bench)
     ;;&
 test)
     node tests/web/e2e_web.mjs "$bau/$name" "$bau/screenshots"
+    node tests/web/e2e_vorleser.mjs "$bau/$name"
+    node tests/web/e2e_telefon.mjs "$bau/$name" "$bau/screenshots"
+    # Random bursts, a few here, many in the benchmark; SAAT repeats a run.
+    node tests/web/e2e_schwall.mjs "$bau/$name" 40 ${SAAT:+"$SAAT"}
     ;;
 bench)
     mess=$bau/startmessung
@@ -58,5 +64,7 @@ bench)
     cp "$bau/bench/boden.js" "$bau/bench/boden.wasm" "$mess/"
     sed 's/loadEmscriptenModule("kringelkreuz")/loadEmscriptenModule("boden")/' "$mess/index.html" >"$mess/boden.html"
     node bench/startmessung_web.mjs "${LAEUFE:-20}" "$mess"
+    node bench/laden_web.mjs "$bau/$name"
+    node tests/web/e2e_schwall.mjs "$bau/$name" "${SCHWAELLE:-600}" ${SAAT:+"$SAAT"}
     ;;
 esac

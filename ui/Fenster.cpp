@@ -331,6 +331,7 @@ void Fenster::ZeigeModal()
     }
     const QPointer<QWidget> Vorher = QApplication::activeWindow();
     const QPointer<QWidget> Gezeigt = W;
+    Platziere(W);
     W->show();
     // It has the keyboard from its showing on: keys typed ahead reach it, in order.
     Eingabefolge::GibTastatur(W);

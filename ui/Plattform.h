@@ -8,6 +8,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QWidget;
 
 // What the program does differently on Linux, on Windows and in the browser; one source
 // file for each.
@@ -34,6 +35,15 @@ void MeldeStartfehler(const QString& Zeile);
 // own, the palette's stands in, so it follows the desktop's theme.
 QBrush Arbeitsbereichfarbe(const QPalette& Palette);
 
+// Before the application exists: how large the program is drawn where the system
+// does not say. In the browser on a phone or a tablet, as large as the board, its
+// largest window, fits the page.
+void WaehleMassstab();
+
+// Where a window shown over the main window goes, before it is shown: where the window
+// system puts it; in the browser on a phone or a tablet, in the middle of the page.
+void Platziere(QWidget* Fenster);
+
 // Called when the program's last window has closed and the program ends. In the browser,
 // where no program can close its tab, the page says that the game has ended.
 void ZeigeProgrammende();
@@ -44,8 +54,9 @@ void ZeigeProgrammende();
 // window is shown.
 void SperreNurImProgramm();
 
-// Makes ready to ask the screen reader about keys (FrageVorleser); once the application
-// exists, before the first window is shown.
+// Makes ready for the screen reader: to ask it about keys (FrageVorleser) and, where
+// Qt has no bridge to it (the browser), to show it the program's accessible objects;
+// once the application exists, before the first window is shown.
 void BereiteVorleserVor();
 
 // Asks the screen reader that listens for keys, where one does (AT-SPI on Linux), whether

@@ -39,6 +39,11 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette)
 }
 
 // The window closing is all the desktop needs to see.
+// The system's own scale, if any, and its own placement.
+void WaehleMassstab() {}
+
+void Platziere(QWidget*) {}
+
 void ZeigeProgrammende() {}
 
 // Qt's Wayland connection can wait for ever for its reading thread when it is torn down

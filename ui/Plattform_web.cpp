@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Plattform.h"
 
+#include "ui/Form1.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
 #include <QWindow>
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <emscripten.h>
 
@@ -47,6 +54,42 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette)
     return Palette.brush(QPalette::Mid);
 }
 
+namespace {
+
+// A phone or a tablet: a finger is the main pointer.
+bool MitDemFinger()
+{
+    return EM_ASM_INT({ return matchMedia("(pointer: coarse)").matches; });
+}
+
+} // namespace
+
+// The page's width is that of the phone held upright: the windows' pixels stay few and
+// their texts small. The board with its frame (the browser's title bar is 30 pixels
+// high) is drawn as large as the page takes it whole.
+void WaehleMassstab()
+{
+    if (!MitDemFinger() || qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    const QSize Brett(Pixel(Form1::Layout.Width) + 2 * 4, Pixel(Form1::Layout.Height) + 3 * 4 + 30);
+    const double Faktor = std::min(EM_ASM_DOUBLE({ return innerWidth; }) / Brett.width(),
+                                   EM_ASM_DOUBLE({ return innerHeight; }) / Brett.height());
+    // Rounded down, so that the board fits.
+    if (Faktor > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(std::floor(Faktor * 100) / 100, 'f', 2));
+}
+
+void Platziere(QWidget* Fenster)
+{
+    if (!MitDemFinger())
+        return;
+    Fenster->winId();
+    const QMargins Rahmen = Fenster->windowHandle()->frameMargins();
+    const QRect Seite = Fenster->screen()->availableGeometry();
+    Fenster->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Fenster->size().grownBy(Rahmen), Seite)
+                      .topLeft());
+}
+
 void ZeigeProgrammende()
 {
     EM_ASM({ if (typeof kringelkreuzBeendet === "function") kringelkreuzBeendet(); });
@@ -54,14 +97,6 @@ void ZeigeProgrammende()
 
 // The window system lets the program go at once.
 void EndeSpaetestens(int) {}
-
-// In the page the browser hands keys to a screen reader before the program: nobody is asked here.
-void BereiteVorleserVor() {}
-
-bool FrageVorleser(const QKeyEvent&, std::function<void(bool)>)
-{
-    return false;
-}
 
 // Qt's browser windows block nothing of their own: its modality is the only one. But no
 // window manager keeps the keyboard with a modal window either: a click beside it (on

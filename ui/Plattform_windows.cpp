@@ -43,6 +43,11 @@ QBrush Arbeitsbereichfarbe(const QPalette&)
 }
 
 // The window closing is all the desktop needs to see.
+// The system's own scale, if any, and its own placement.
+void WaehleMassstab() {}
+
+void Platziere(QWidget*) {}
+
 void ZeigeProgrammende() {}
 
 // The window system lets the program go at once.

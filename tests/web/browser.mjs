@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the browser test and the browser benchmark share: the page served by the same
-// server as "tools/dev.sh web serve", and Debian's Chromium, headless, through Playwright.
+// What the browser tests and the browser benchmark share: the page served by the same
+// server as "tools/dev.sh web serve", Debian's Chromium, headless, through Playwright,
+// and the checks with their verdict.
 
 import { chromium } from "playwright-core";
 import { spawn } from "node:child_process";
@@ -27,3 +28,34 @@ export const starteChromium = () => chromium.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
          "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
+
+export const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until Bedingung returns something; null after Sekunden.
+export async function warteAuf(bedingung, sekunden = 20) {
+  const bis = Date.now() + sekunden * 1000;
+  do {
+    const ergebnis = await bedingung();
+    if (ergebnis) return ergebnis;
+    await schlafe(200);
+  } while (Date.now() < bis);
+  return null;
+}
+
+// Each check prints a line; a test ends failed when one of them failed.
+let fehler = 0;
+export function pruefe(name, ok, nebenbei = "") {
+  console.log(`${ok ? "ok" : "NICHT OK"} - ${name}${ok || !nebenbei ? "" : ` (${nebenbei})`}`);
+  if (!ok) fehler++;
+  return ok;
+}
+export function ende() {
+  console.log(fehler ? `${fehler} Prüfungen NICHT OK` : "alle Prüfungen ok");
+  process.exit(fehler ? 1 : 0);
+}
+
+// A frozen tab must fail the test with a message, not hang it.
+export const wachhund = (sekunden) => setTimeout(() => {
+  console.log("NICHT OK - die Seite antwortet nicht mehr (Zeitlimit)");
+  process.exit(1);
+}, sekunden * 1000);

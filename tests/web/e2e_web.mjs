@@ -6,28 +6,17 @@
 //
 //   node e2e_web.mjs PAGE-FOLDER SCREENSHOT-FOLDER
 
-import { bediene, starteChromium } from "./browser.mjs";
-import { execFileSync } from "node:child_process";
+import { bediene, ende, pruefe, schlafe, starteChromium, wachhund, warteAuf } from "./browser.mjs";
+import { auge, finde } from "./sehen.mjs";
+import { lage, ZELLENNAMEN } from "./lage.mjs";
 import http from "node:http";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
 
 const [seite, bilder] = process.argv.slice(2);
 mkdirSync(bilder, { recursive: true });
 
-let fehler = 0;
-function pruefe(name, ok, nebenbei = "") {
-  console.log(`${ok ? "ok" : "NICHT OK"} - ${name}${ok || !nebenbei ? "" : ` (${nebenbei})`}`);
-  if (!ok) fehler++;
-  return ok;
-}
-const schlafe = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// A frozen tab must fail the test with a message, not hang it.
-const wachhund = setTimeout(() => {
-  console.log("NICHT OK - die Seite antwortet nicht mehr (Zeitlimit)");
-  process.exit(1);
-}, 300_000);
+const hund = wachhund(300);
 
 // --- The page, served as a user serves it --------------------------------------------
 
@@ -38,6 +27,8 @@ const browser = await starteChromium();
 const SKALA = 2;
 let seiteOffen;
 let meldungen = [];
+// What the player sees there (sehen.mjs).
+let lies, text, zeichenAn;
 
 async function oeffne() {
   seiteOffen = await browser.newPage({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: SKALA });
@@ -50,102 +41,29 @@ async function oeffne() {
     addEventListener("keydown", (e) => tastenereignisse.push(e), true);
   });
   await seiteOffen.goto(adresse);
+  ({ lies, text, zeichen: zeichenAn } = auge(seiteOffen, SKALA, bilder));
 }
 
 // --- What the player sees -------------------------------------------------------------
 
-// The words on the screen with their places in CSS pixels. The screenshot goes to the
-// OCR in grey, cut at three quarters: dark text on light faces stays dark, the light
-// title of a window on its coloured bar stays light on dark; both read well.
-async function lies(name) {
-  const bild = await seiteOffen.screenshot({ timeout: 10_000 });
-  if (name) writeFileSync(path.join(bilder, `${name}.png`), bild);
-  const grau = execFileSync("convert", ["png:-", "-colorspace", "gray", "-threshold", "75%", "png:-"], { input: bild });
-  const tsv = execFileSync("tesseract", ["stdin", "stdout", "-l", "deu", "--psm", "3", "tsv"],
-                           { input: grau, stdio: ["pipe", "pipe", "ignore"] }).toString();
-  const woerter = [];
-  for (const zeile of tsv.split("\n").slice(1)) {
-    const f = zeile.split("\t");
-    if (f.length < 12 || !f[11].trim()) continue;
-    woerter.push({ text: f[11].trim(), x: +f[6] / SKALA, y: +f[7] / SKALA, b: +f[8] / SKALA, h: +f[9] / SKALA });
-  }
-  return { woerter };
-}
-
-// Where a phrase stands: its words in order on one line. Null when it is not on screen.
-function finde(woerter, phrase) {
-  const teile = phrase.split(" ");
-  for (let i = 0; i + teile.length <= woerter.length; i++) {
-    const kette = woerter.slice(i, i + teile.length);
-    const gleich = kette.every((w, k) => w.text === teile[k]);
-    const eineZeile = kette.every((w) => Math.abs(w.y - kette[0].y) < 8);
-    if (gleich && eineZeile) {
-      const r = kette.at(-1);
-      return { x: kette[0].x, y: kette[0].y, b: r.x + r.b - kette[0].x, h: kette[0].h };
-    }
-  }
-  return null;
-}
-
-// The text in a part of the page (CSS pixels), one line unless told otherwise.
-async function text(x, y, b, h, psm = 7) {
-  const bild = await seiteOffen.screenshot({ clip: { x, y, width: b, height: h }, timeout: 10_000 });
-  const grau = execFileSync("convert", ["png:-", "-colorspace", "gray", "png:-"], { input: bild });
-  return execFileSync("tesseract", ["stdin", "stdout", "-l", "deu", "--psm", String(psm)],
-                      { input: grau, stdio: ["pipe", "pipe", "ignore"] }).toString().replace(/\s+/g, " ").trim();
-}
-
-// Waits until Bedingung returns something; null after Sekunden.
-async function warteAuf(bedingung, sekunden = 20) {
-  const bis = Date.now() + sekunden * 1000;
-  do {
-    const ergebnis = await bedingung();
-    if (ergebnis) return ergebnis;
-    await schlafe(200);
-  } while (Date.now() < bis);
-  return null;
-}
-const zeigt = (phrase, sekunden) => warteAuf(async () => finde((await lies()).woerter, phrase), sekunden);
-
-// Every window the program opens over the main window comes up with its client area at
-// the same place, under its title bar at the top left of the page; the main window
-// fills the page, its menu bar on top. What stands in that title bar names the window
-// in front: "Kringelkreuz" (the board), "Form2" (the list), or the main window's menu.
-const CLIENT = { x: 0, y: 26 };
-const vorn = () => text(0, 0, 340, 26);
+// Where the windows' controls are (lage.mjs). What stands in the title bar at the top
+// left names the window in front: "Kringelkreuz" (the board), "Form2" (the list), or
+// the main window's menu.
+const LAGE = lage({ breite: 1024, hoehe: 768, finger: false });
+const { zelle, menue: MENUE } = LAGE;
+const vorn = () => text(0, 0, 300, 38);
 const wirdVorn = (name, sekunden = 10) => warteAuf(async () => (await vorn()).includes(name), sekunden);
 const hauptfensterVorn = (sekunden = 10) => warteAuf(async () => /Spiel.*Highscore/.test(await vorn()), sekunden);
-
-// The board's nine cells and its close box, as the layout places them.
-const ZELLEN = { A1: [0, 0], B1: [1, 0], C1: [2, 0], A2: [0, 1], B2: [1, 1], C2: [2, 1],
-                 A3: [0, 2], B3: [1, 2], C3: [2, 2] };
-const zelle = (name) => ({ x: CLIENT.x + 16 + 104 * ZELLEN[name][0] + 48, y: CLIENT.y + 8 + 96 * ZELLEN[name][1] + 44 });
-const SCHLIESSFELD = { x: CLIENT.x + 338 - 11, y: CLIENT.y - 14 };
-// The list's tallies (LabelA, LabelB) and its "OK" (Command1).
-const siege = async () => [await text(CLIENT.x + 160, CLIENT.y + 92, 97, 30), await text(CLIENT.x + 160, CLIENT.y + 124, 97, 30)];
+const siege = async () => Promise.all(LAGE.siege.map(({ x, y, b, h }) => text(x, y, b, h)));
 // Waits until the list is in front with these tallies.
 const listeZeigt = (siege1, siege2, sekunden) => warteAuf(async () => {
   if (!(await vorn()).includes("Form2")) return null;
   const s = await siege();
   return s[0] === String(siege1) && s[1] === String(siege2);
 }, sekunden);
-const LISTE_OK = { x: CLIENT.x + 160, y: CLIENT.y + 184 };
-// The menu: its titles on the bar, the items of "Spiel" in its drop-down.
-const MENUE = { Spiel: { x: 29, y: 12 }, Highscore: { x: 103, y: 12 }, Neu: { x: 45, y: 30 }, Beenden: { x: 57, y: 52 } };
 
-// The mark in a cell as its pixels show it: an "X" crosses the middle, an "O" leaves it
-// empty and is dark on its ring, an empty cell has nothing dark.
-function zeichenIn(bild, { x, y }) {
-  const dunkel = (bx, by, groesse) => +execFileSync("convert", [
-    "png:-", "-crop", `${groesse * SKALA}x${groesse * SKALA}+${(bx - groesse / 2) * SKALA}+${(by - groesse / 2) * SKALA}`,
-    "-colorspace", "gray", "-format", "%[fx:minima]", "info:"], { input: bild }).toString() < 0.35;
-  if (dunkel(x, y, 4)) return "X";
-  return dunkel(x, y, 40) ? "O" : " ";
-}
-async function zeichen(namen) {
-  const bild = await seiteOffen.screenshot({ timeout: 10_000 });
-  return namen.map((n) => zeichenIn(bild, zelle(n))).join("");
-}
+const zeigt = (phrase, sekunden) => warteAuf(async () => finde((await lies()).woerter, phrase), sekunden);
+const zeichen = (namen) => zeichenAn(namen.map(zelle));
 
 // --- What the player does -------------------------------------------------------------
 
@@ -176,7 +94,7 @@ async function liste(name, siege1, siege2, schliessen = "Maus") {
   pruefe(`${name}: die Liste zeigt ${siege1} und ${siege2} Siege`, !!(await listeZeigt(siege1, siege2, 5)),
          `gelesen: ${await siege()}`);
   await lies(`liste-${name}`);
-  if (schliessen === "Maus") await klick(LISTE_OK);
+  if (schliessen === "Maus") await klick(LAGE.listeOk);
   else await taste(schliessen);
   pruefe(`${name}: die Liste schließt`, !!(await hauptfensterVorn()));
 }
@@ -196,7 +114,7 @@ async function meldung(name, satz) {
 async function mausspiel(name, zuege, satz) {
   await menue("Spiel", "Neu");
   if (!pruefe(`${name}: Neu öffnet das Brett`, !!(await wirdVorn("Kringelkreuz")))) return;
-  pruefe(`${name}: das Brett ist leer`, (await zeichen(Object.keys(ZELLEN))) === "         ");
+  pruefe(`${name}: das Brett ist leer`, (await zeichen(ZELLENNAMEN)) === "         ");
   for (const z of zuege.slice(0, -1)) await klick(zelle(z));
   const erwartet = zuege.slice(0, -1).map((_, i) => (i % 2 ? "O" : "X")).join("");
   pruefe(`${name}: die Züge setzen X und O im Wechsel`,
@@ -284,7 +202,7 @@ try {
     pruefe("abgebrochen: zwei Züge gesetzt",
            !!(await warteAuf(async () => (await zeichen(["A1", "B2"])) === "XO", 5)));
     await lies("brett-abgebrochen");
-    await klick(SCHLIESSFELD);
+    await klick(LAGE.schliessfeld);
     pruefe("abgebrochen: das Schließfeld schließt das Brett ohne Meldung",
            !!(await hauptfensterVorn()) && !finde((await lies()).woerter, "Spielende"));
   }
@@ -296,7 +214,7 @@ try {
   const achtZuege = Array(8).fill("Space");
   await tasten(["Alt+s", "n"], 500);
   if (pruefe("Tasten: Alt+S, N öffnet das Brett", !!(await wirdVorn("Kringelkreuz")))) {
-    pruefe("Tasten: das Brett ist leer", (await zeichen(Object.keys(ZELLEN))) === "         ");
+    pruefe("Tasten: das Brett ist leer", (await zeichen(ZELLENNAMEN)) === "         ");
     await tasten(["Tab", "Space", "Shift+Tab", "Space", ...achtZuege.slice(0, 5)], 500);
     pruefe("Tasten: Tab, Umschalt+Tab und die Leertaste setzen in Tab-Reihenfolge",
            (await zeichen(["A1", "B1", "C1", "A2", "A3", "B2", "B3"])) === "OXXOXOX");
@@ -353,7 +271,7 @@ try {
     await tasten(achtZuege.slice(1));
     if (pruefe("daneben: die Meldung kommt", !!(await zeigt("Spieler 2 hat gewonnen", 10)))) {
       await klick(zelle("A3"));
-      await klick(SCHLIESSFELD);
+      await klick(LAGE.schliessfeld);
       await schlafe(300);
       await lies("daneben-schliessfeld");
       pruefe("daneben: das Schließfeld des Bretts hinter der Meldung lässt sie stehen",
@@ -379,9 +297,8 @@ try {
          !meldungen.some((m) => /Seitenfehler|Aborted|could not asyncify|already suspended/.test(m)),
          meldungen.filter((m) => /Seitenfehler|Aborted|asyncify|suspended/.test(m)).join(" | "));
 } finally {
-  clearTimeout(wachhund);
+  clearTimeout(hund);
   await browser.close();
   server.kill();
 }
-console.log(fehler ? `${fehler} Prüfungen NICHT OK` : "alle Prüfungen ok");
-process.exit(fehler ? 1 : 0);
+ende();

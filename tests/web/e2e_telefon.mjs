@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser build on a phone (390 × 844 CSS pixels) and a tablet (768 × 1024), both
+// touch screens, played by taps alone: a won game, the list, a board left through its
+// close box. The windows are centred and drawn as large as the board fits the page:
+// the taps are aimed where such a window shows its controls, and what they did is read
+// off the screen.
+//
+//   node e2e_telefon.mjs PAGE-FOLDER SCREENSHOT-FOLDER
+
+import { bediene, ende, pruefe, schlafe, starteChromium, wachhund, warteAuf } from "./browser.mjs";
+import { auge, fensterMitTastatur, finde } from "./sehen.mjs";
+import { lage } from "./lage.mjs";
+import { mkdirSync } from "node:fs";
+
+const [ordner, bilder] = process.argv.slice(2);
+mkdirSync(bilder, { recursive: true });
+const hund = wachhund(240);
+const { server, adresse } = await bediene(ordner);
+const browser = await starteChromium();
+
+async function geraet(name, breite, hoehe) {
+  const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe }, deviceScaleFactor: 2,
+                                             isMobile: true, hasTouch: true });
+  const seite = await kontext.newPage();
+  const fehlerDerSeite = [];
+  seite.on("pageerror", (e) => fehlerDerSeite.push(e.message));
+  await seite.goto(adresse);
+  const { lies, text, zeichen } = auge(seite, 2, bilder);
+  pruefe(`${name}: der Finger ist der Zeiger der Seite`, await seite.evaluate(() => matchMedia("(pointer: coarse)").matches));
+
+  const { faktor, zelle, schliessfeld, menue, siege, listeOk } = lage({ breite, hoehe, finger: true });
+  const tippe = async ({ x, y }) => {
+    await seite.touchscreen.tap(x, y);
+    await schlafe(300);
+  };
+  // The window that has the keyboard, by the name the page gives a screen reader.
+  const vorn = (dialog, sekunden = 10) => warteAuf(async () => (await fensterMitTastatur(seite)) === dialog, sekunden);
+
+  pruefe(`${name}: das Hauptfenster kommt`, !!(await vorn("Kringelkreuz", 60)));
+  await lies(`${name}-hauptfenster`);
+
+  // A won game by taps.
+  await tippe(menue.Spiel);
+  await tippe(menue.Neu);
+  if (pruefe(`${name}: Spiel, Neu öffnet das Brett`, !!(await vorn("Spielbrett")))) {
+    for (const z of ["A1", "A2", "B1", "B2"]) await tippe(zelle(z));
+    pruefe(`${name}: die Taps setzen X und O im Wechsel, jedes in seine Zelle`,
+           !!(await warteAuf(async () => (await zeichen(["A1", "A2", "B1", "B2"].map(zelle), faktor)) === "XOXO", 5)),
+           await zeichen(["A1", "A2", "B1", "B2"].map(zelle), faktor));
+    await lies(`${name}-brett`);
+    await tippe(zelle("C1"));
+    const box = await warteAuf(async () => finde((await lies()).woerter, "Spieler 1 hat gewonnen"), 10);
+    pruefe(`${name}: die Meldung "Spieler 1 hat gewonnen" auf einer Zeile`, !!box);
+    const { woerter } = await lies(`${name}-spielende`);
+    const ok = finde(woerter, "OK");
+    if (pruefe(`${name}: OK ist zu sehen`, !!ok)) await tippe({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });
+    pruefe(`${name}: OK schließt Meldung und Brett`, !!(await vorn("Kringelkreuz")));
+  }
+
+  // The list by taps.
+  await tippe(menue.Highscore);
+  if (pruefe(`${name}: Highscore zeigt die Liste`, !!(await vorn("Highscoreliste")))) {
+    const gelesen = await text(siege[0].x, siege[0].y, siege[0].b, siege[0].h);
+    pruefe(`${name}: die Liste zeigt 1 Sieg für Spieler 1`, gelesen === "1", gelesen);
+    await lies(`${name}-liste`);
+    await tippe(listeOk);
+    pruefe(`${name}: ein Tap auf OK schließt die Liste`, !!(await vorn("Kringelkreuz")));
+  }
+
+  // A board left through its close box.
+  await tippe(menue.Spiel);
+  await tippe(menue.Neu);
+  if (pruefe(`${name}: das Brett öffnet wieder`, !!(await vorn("Spielbrett")))) {
+    await tippe(zelle("B2"));
+    pruefe(`${name}: X steht in B2`, !!(await warteAuf(async () => (await zeichen([zelle("B2")], faktor)) === "X", 5)));
+    await lies(`${name}-schliessfeld`);
+    await tippe(schliessfeld);
+    pruefe(`${name}: ein Tap auf das Schließfeld schließt das Brett ohne Meldung`,
+           !!(await vorn("Kringelkreuz")) && !finde((await lies()).woerter, "Spielende"));
+  }
+  pruefe(`${name}: keine Fehler auf der Seite`, fehlerDerSeite.length === 0, fehlerDerSeite.join(" | "));
+  await kontext.close();
+}
+
+try {
+  await geraet("Telefon", 390, 844);
+  await geraet("Tablet", 768, 1024);
+} finally {
+  clearTimeout(hund);
+  await browser.close();
+  server.kill();
+}
+ende();
