@@ -140,6 +140,17 @@ nicht_gehoert "keine Meldung beim Aufgeben" "Spielende"
 
 taste alt+h
 hoert "die Liste nach Remis und Aufgabe" "Siege Spieler 1: 1. Siege Spieler 2: 0."
+# Flat review (the keypad) reads the list line by line upwards, each tally on its row.
+taste KP_Up
+hoert "Flachansicht: die Zeile mit OK" "OK"
+taste KP_Home
+hoert "Flachansicht: die Zeile von Spieler 2" "Spieler 2: Siege Spieler 2: 0"
+taste KP_Home
+hoert "Flachansicht: die Zeile von Spieler 1" "Spieler 1: Siege Spieler 1: 1"
+taste KP_Home
+hoert "Flachansicht: die Kopfzeile" "Spieler Siege"
+taste KP_Home
+hoert "Flachansicht: der Titel" "Highscoreliste"
 taste alt+o
 hoert "Liste zu" "Kringelkreuz frame"
 taste alt+s b

@@ -45,6 +45,7 @@ private slots:
         QAccessible::Role Hinweisrolle = QAccessible::NoRole;
         QString Rolle, Titel, Meldung, Gewinnreihe, Brettlage, Listenname, Listenbeschreibung, NachTab;
         QList<bool> Gesperrt;
+        QList<int> Zeilenabstand;
         Benutzer B;
         B.Dann("Form1", [&](QWidget* Brett) {
             QVERIFY(QTest::qWaitForWindowActive(Brett));
@@ -94,6 +95,11 @@ private slots:
             Listenbeschreibung = Zugang(W)->text(QAccessible::Description);
             for (const char* Label : {"LabelA", "LabelB"})
                 Liste << Name(W->findChild<QWidget*>(Label));
+            // Each tally on its player's line for a screen reader that reads by lines:
+            // the middles at most 5 pixels apart (LabelB sits 8 pixels below Label5).
+            for (const auto& [Spieler, Stand] : {std::pair{"Label4", "LabelA"}, std::pair{"Label5", "LabelB"}})
+                Zeilenabstand << qAbs(Zugang(W->findChild<QWidget*>(Spieler))->rect().center().y()
+                                      - Zugang(W->findChild<QWidget*>(Stand))->rect().center().y());
             QVERIFY(Taste(Qt::Key_O, Qt::AltModifier));
         });
         bool Gewaehlt = false;
@@ -125,6 +131,8 @@ private slots:
         QCOMPARE(Hinweisrolle, QAccessible::Notification);
         QCOMPARE(Gewinnreihe, QStringLiteral("Gewinnreihe: A2, B2, C2."));
         QCOMPARE(Liste, (QStringList{"Siege Spieler 1: 0", "Siege Spieler 2: 1"}));
+        QCOMPARE(Zeilenabstand.size(), 2);
+        QVERIFY2(Zeilenabstand[0] <= 5 && Zeilenabstand[1] <= 5, qPrintable(QString::number(Zeilenabstand[1])));
         QCOMPARE(Listenname, QStringLiteral("Highscoreliste"));
         QCOMPARE(Listenbeschreibung, QStringLiteral("Siege Spieler 1: 0. Siege Spieler 2: 1."));
     }
