@@ -29,18 +29,25 @@ async function miss() {
     if (k) kodierungen.add(k);
   });
   await tab.addInitScript(ersteZeichnung);
+  // What the loading line said, once a second.
+  await tab.addInitScript(() => {
+    window.zeilen = [];
+    setInterval(() => window.zeilen.push(document.getElementById("text")?.textContent), 1000);
+  });
   await tab.goto(adresse);
   await tab.waitForFunction(() => window.ersterFrame !== undefined, null, { timeout: 120_000, polling: 50 });
   const ms = await tab.evaluate(() => window.ersterFrame);
+  const zeilen = await tab.evaluate(() => [...new Set(window.zeilen)]);
   await kontext.close();
-  return { ms, bytes, kodierungen: [...kodierungen].join(",") };
+  return { ms, bytes, kodierungen: [...kodierungen].join(","), zeilen };
 }
 
 const zeiten = [];
 for (let i = 0; i < Number(laeufe); i++) {
-  const { ms, bytes, kodierungen } = await miss();
+  const { ms, bytes, kodierungen, zeilen } = await miss();
   zeiten.push(ms);
   console.log(`Lauf ${i + 1}: erster Frame nach ${(ms / 1000).toFixed(2)} s, ${(bytes / 1e6).toFixed(2)} MB übertragen (${kodierungen || "unkomprimiert"})`);
+  if (i === 0) console.log(`  die Seite beim Laden: ${zeilen.join(" | ")}`);
 }
 console.log(`\n10 Mbit/s, 40 ms: erster Frame (Median) ${(median(zeiten) / 1000).toFixed(2)} s (Ziel: höchstens 5 s, höchstens 3,3 MB)`);
 await browser.close();

@@ -92,9 +92,10 @@ QString Fensteransage(QAccessibleInterface* Fenster)
 
 QAccessibleInterface* FensterVon(QAccessibleInterface* I)
 {
-    while (I && I->parent() && I->parent()->role() != QAccessible::Application)
-        I = I->parent();
-    return I;
+    for (; I; I = I->parent())
+        if (auto* W = qobject_cast<QWidget*>(I->object()); W && W->isWindow())
+            return I;
+    return nullptr;
 }
 
 // Gathers what changed in one turn of the event loop and hands it to the page at its end.
@@ -104,16 +105,23 @@ struct Spiegel {
     QString FokusFenster;
     bool Faellig = false;
 
+    // The keyboard on I: a window that takes it is said.
+    void Fokussiere(QAccessibleInterface* I)
+    {
+        Fokus = Kennung(I);
+        if (QAccessibleInterface* F = FensterVon(I); F && Kennung(F) != FokusFenster) {
+            FokusFenster = Kennung(F);
+            Ansagen << Fensteransage(F);
+        }
+        Bald();
+    }
+
     void Merke(QAccessibleEvent* E)
     {
         QAccessibleInterface* I = E->accessibleInterface();
         switch (E->type()) {
         case QAccessible::Focus:
-            Fokus = Kennung(I);
-            if (QAccessibleInterface* F = FensterVon(I); F && Kennung(F) != FokusFenster) {
-                FokusFenster = Kennung(F);
-                Ansagen << Fensteransage(F);
-            }
+            Fokussiere(I);
             break;
         case QAccessible::DescriptionChanged:
             if (Kennung(I) == Fokus && !I->text(QAccessible::Description).isEmpty())
@@ -126,6 +134,11 @@ struct Spiegel {
         default:
             break;
         }
+        Bald();
+    }
+
+    void Bald()
+    {
         if (!std::exchange(Faellig, true))
             QTimer::singleShot(0, qApp, [this] { Zeige(); });
     }
@@ -159,6 +172,11 @@ Spiegel& DerSpiegel()
 void BereiteVorleserVor()
 {
     QAccessible::installUpdateHandler([](QAccessibleEvent* E) { DerSpiegel().Merke(E); });
+    // A window without a control that takes the keyboard (the main window) has it itself.
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, [](QObject* O) {
+        if (QAccessibleInterface* I = QAccessible::queryAccessibleInterface(O))
+            DerSpiegel().Fokussiere(I);
+    });
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
 }
 

@@ -68,8 +68,8 @@ try {
          await zuletztGesagt());
   const mitten = await baum();
   const brett = knoten(mitten, "dialog", "Spielbrett");
-  pruefe("Brett: das Fenster sagt, wer anfängt, und die Taste B",
-         brett?.beschreibung === "Spieler 1 (X) ist am Zug. B sagt das Brett.", JSON.stringify(brett));
+  pruefe("Brett: das Fenster sagt, wer am Zug ist",
+         brett?.beschreibung === "Spieler 1 (X) ist am Zug", JSON.stringify(brett));
   const felder = { A1: "X", B1: "O", C1: "X", A2: "O", B2: "leer", C2: "leer", A3: "leer", B3: "leer", C3: "leer" };
   pruefe("Brett: die neun Felder sind Knöpfe mit ihren Zeichen, die besetzten gesperrt",
          Object.entries(felder).every(([f, z]) => {

@@ -179,6 +179,13 @@ try {
   pruefe("Chromium hat das Programm komprimiert geladen",
          await seiteOffen.evaluate(() => performance.getEntriesByType("resource").some(
            (r) => r.name.endsWith("kringelkreuz.wasm") && r.encodedBodySize > 0 && r.encodedBodySize < r.decodedBodySize / 2)));
+  const geladen = await seiteOffen.evaluate(() => ({ text: document.getElementById("text").textContent,
+                                                     wert: document.getElementById("fortschritt").value,
+                                                     max: document.getElementById("fortschritt").max }));
+  const mb = /… ([\d,]+) von ([\d,]+) MB$/.exec(geladen.text);
+  pruefe("beim Laden zählte die Seite die Bytes des Programms bis zu seiner ganzen Größe",
+         !!mb && mb[1] === mb[2] && parseFloat(mb[2].replace(",", ".")) > 5 && geladen.wert === geladen.max,
+         JSON.stringify(geladen));
   await lies("hauptfenster");
   pruefe("das Spiel füllt das Browserfenster",
          await seiteOffen.evaluate(() => {
