@@ -10,6 +10,9 @@ class Form1 : public Fenster {
 public:
     static Form1& Objekt();
 
+    // The largest window: the browser on a phone draws everything as large as it fits.
+    static const Entwurf Layout;
+
 private:
     Form1();
 
@@ -28,5 +31,4 @@ private:
 
     static const Steuerelement Knoepfe[];
     static const Tastenbefehl Tasten[];
-    static const Entwurf Layout;
 };

@@ -90,10 +90,11 @@ QString Fensteransage(QAccessibleInterface* Fenster)
     return Teile.join(QLatin1Char(' '));
 }
 
+// The window a control is in; a drop-down menu belongs to the window of its menu bar.
 QAccessibleInterface* FensterVon(QAccessibleInterface* I)
 {
     for (; I; I = I->parent())
-        if (auto* W = qobject_cast<QWidget*>(I->object()); W && W->isWindow())
+        if (auto* W = qobject_cast<QWidget*>(I->object()); W && W->isWindow() && W->windowType() != Qt::Popup)
             return I;
     return nullptr;
 }

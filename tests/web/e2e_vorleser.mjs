@@ -22,20 +22,23 @@ try {
   await cdp.send("Accessibility.enable");
 
   // The tree as a screen reader has it: the nodes it does not skip, with role, name,
-  // description and whether the keyboard is on them.
+  // description, and the node the keyboard is on (the active descendant of the game).
   async function baum() {
     const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const eigenschaft = (n, name) => (n.properties ?? []).find((p) => p.name === name)?.value;
+    const aktiv = nodes.map((n) => eigenschaft(n, "activedescendant")?.relatedNodes?.[0]?.backendDOMNodeId)
+      .find((id) => id !== undefined);
     return nodes.filter((n) => !n.ignored).map((n) => ({
       rolle: n.role?.value,
       name: n.name?.value ?? "",
       beschreibung: n.description?.value ?? "",
-      fokus: (n.properties ?? []).some((p) => p.name === "focused" && p.value.value),
-      gesperrt: (n.properties ?? []).some((p) => p.name === "disabled" && p.value.value),
-      live: (n.properties ?? []).find((p) => p.name === "live")?.value.value,
+      fokus: aktiv !== undefined && n.backendDOMNodeId === aktiv,
+      gesperrt: !!eigenschaft(n, "disabled")?.value,
+      live: eigenschaft(n, "live")?.value,
     }));
   }
   const knoten = (b, rolle, name) => b.find((n) => n.rolle === rolle && n.name === name);
-  const imFokus = (b) => b.filter((n) => n.fokus).map((n) => n.name).at(-1);
+  const imFokus = (b) => b.find((n) => n.fokus)?.name;
   // The live region's last sentence, once a screen reader may have it.
   const zuletztGesagt = () => seite.evaluate(() => document.getElementById("ansage").lastElementChild?.textContent ?? "");
   const wirdGesagt = (satz) => warteAuf(async () => (await zuletztGesagt()) === satz, 10);
