@@ -138,10 +138,12 @@ struct Spiegel {
         Bald();
     }
 
+    // A timer rather than a queued call: a call queued while a dialog closes waits in
+    // Qt's browser port for the next input, a timer does not.
     void Bald()
     {
         if (!std::exchange(Faellig, true))
-            QTimer::singleShot(0, qApp, [this] { Zeige(); });
+            QTimer::singleShot(1, qApp, [this] { Zeige(); });
     }
 
     void Zeige()

@@ -78,6 +78,13 @@ async function geraet(name, breite, hoehe) {
     pruefe(`${name}: ein Tap auf das Schließfeld schließt das Brett ohne Meldung`,
            !!(await vorn("Kringelkreuz")) && !finde((await lies()).woerter, "Spielende"));
   }
+
+  // Two fingers zoom the page, over the game as anywhere.
+  const cdp = await kontext.newCDPSession(seite);
+  await cdp.send("Input.synthesizePinchGesture", { x: breite / 2, y: hoehe / 2, scaleFactor: 2, gestureSourceType: "touch" });
+  const zoom = await seite.evaluate(() => visualViewport.scale);
+  pruefe(`${name}: zwei Finger zoomen die Seite`, zoom > 1.5, `Maßstab ${zoom}`);
+  await lies(`${name}-gezoomt`);
   pruefe(`${name}: keine Fehler auf der Seite`, fehlerDerSeite.length === 0, fehlerDerSeite.join(" | "));
   await kontext.close();
 }
