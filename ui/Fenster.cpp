@@ -402,6 +402,9 @@ void Fenster::MsgBox(const QString& Text, const QString& Titel)
         new QMessageBox(QMessageBox::Information, Titel, Text, QMessageBox::Ok, Geladen());
     Box->setWindowModality(Qt::ApplicationModal);
     Box->setAccessibleDescription(ansage_);
+    // The message is one line on any screen: Qt wraps one wider than half a small screen.
+    if (auto* Zeile = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        Zeile->setMinimumWidth(Zeile->fontMetrics().horizontalAdvance(Text));
     // Once it is answered, the input behind the answer waits until the box has returned.
     bool Angehalten = false;
     QObject::connect(Box, &QDialog::finished, Box, [&Angehalten] {

@@ -65,15 +65,14 @@ bool MitDemFinger()
 } // namespace
 
 // The page's width is that of the phone held upright: the windows' pixels stay few and
-// their texts small. The board with its frame (the browser's title bar is 30 pixels
-// high) is drawn as large as the page takes it whole.
+// their texts small. The board is drawn as large as the page takes it whole with its
+// frame, which stays in the page's pixels (4 on each side, a 30-pixel title bar).
 void WaehleMassstab()
 {
     if (!MitDemFinger() || qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
-    const QSize Brett(Pixel(Form1::Layout.Width) + 2 * 4, Pixel(Form1::Layout.Height) + 3 * 4 + 30);
-    const double Faktor = std::min(EM_ASM_DOUBLE({ return innerWidth; }) / Brett.width(),
-                                   EM_ASM_DOUBLE({ return innerHeight; }) / Brett.height());
+    const double Faktor = std::min((EM_ASM_DOUBLE({ return innerWidth; }) - 2 * 4) / Pixel(Form1::Layout.Width),
+                                   (EM_ASM_DOUBLE({ return innerHeight; }) - 3 * 4 - 30) / Pixel(Form1::Layout.Height));
     // Rounded down, so that the board fits.
     if (Faktor > 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(std::floor(Faktor * 100) / 100, 'f', 2));

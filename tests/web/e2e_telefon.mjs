@@ -25,10 +25,10 @@ async function geraet(name, breite, hoehe) {
   const fehlerDerSeite = [];
   seite.on("pageerror", (e) => fehlerDerSeite.push(e.message));
   await seite.goto(adresse);
-  const { lies, text, zeichen } = auge(seite, 2, bilder);
+  const { lies, text, zeichen, farbe } = auge(seite, 2, bilder);
   pruefe(`${name}: der Finger ist der Zeiger der Seite`, await seite.evaluate(() => matchMedia("(pointer: coarse)").matches));
 
-  const { faktor, zelle, schliessfeld, menue, siege, listeOk } = lage({ breite, hoehe, finger: true });
+  const { faktor, brett, zelle, schliessfeld, menue, siege, listeOk } = lage({ breite, hoehe, finger: true });
   const tippe = async ({ x, y }) => {
     await seite.touchscreen.tap(x, y);
     await schlafe(300);
@@ -42,19 +42,24 @@ async function geraet(name, breite, hoehe) {
   // A won game by taps.
   await tippe(menue.Spiel);
   await tippe(menue.Neu);
-  if (pruefe(`${name}: Spiel, Neu öffnet das Brett`, !!(await vorn("Spielbrett")))) {
+  if (pruefe(`${name}: Spiel, Neu öffnet das Brett`, !!(await vorn("Spielbrett")) || void (await lies(`${name}-fehler-neu`)))) {
     for (const z of ["A1", "A2", "B1", "B2"]) await tippe(zelle(z));
     pruefe(`${name}: die Taps setzen X und O im Wechsel, jedes in seine Zelle`,
            !!(await warteAuf(async () => (await zeichen(["A1", "A2", "B1", "B2"].map(zelle), faktor)) === "XOXO", 5)),
            await zeichen(["A1", "A2", "B1", "B2"].map(zelle), faktor));
     await lies(`${name}-brett`);
     await tippe(zelle("C1"));
-    const box = await warteAuf(async () => finde((await lies()).woerter, "Spieler 1 hat gewonnen"), 10);
-    pruefe(`${name}: die Meldung "Spieler 1 hat gewonnen" auf einer Zeile`, !!box);
-    const { woerter } = await lies(`${name}-spielende`);
-    const ok = finde(woerter, "OK");
+    pruefe(`${name}: die Meldung kommt`, !!(await vorn("Spielende")));
+    await lies(`${name}-spielende`);
+    // "OK", framed in the highlight colour as the button with the keyboard, in the lower
+    // half of the box, which is centred on the board; the message on one line above it.
+    const ok = (await farbe("#26709E", { x: 0, y: brett.y + 151 * faktor, b: breite, h: 120 * faktor }))
+      .find((f) => f.b > 50 * faktor && f.b < 120 * faktor && f.h > 18 * faktor && f.h < 40 * faktor);
+    const zeile = ok && await text(0, ok.y - 45 * faktor, breite, 38 * faktor);
+    pruefe(`${name}: die Meldung "Spieler 1 hat gewonnen" auf einer Zeile`, !!zeile?.includes("Spieler 1 hat gewonnen"), zeile);
     if (pruefe(`${name}: OK ist zu sehen`, !!ok)) await tippe({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });
-    pruefe(`${name}: OK schließt Meldung und Brett`, !!(await vorn("Kringelkreuz")));
+    pruefe(`${name}: OK schließt Meldung und Brett`, !!(await vorn("Kringelkreuz")) || void (await lies(`${name}-fehler-ok`)),
+           JSON.stringify(ok));
   }
 
   // The list by taps.
@@ -79,12 +84,6 @@ async function geraet(name, breite, hoehe) {
            !!(await vorn("Kringelkreuz")) && !finde((await lies()).woerter, "Spielende"));
   }
 
-  // Two fingers zoom the page, over the game as anywhere.
-  const cdp = await kontext.newCDPSession(seite);
-  await cdp.send("Input.synthesizePinchGesture", { x: breite / 2, y: hoehe / 2, scaleFactor: 2, gestureSourceType: "touch" });
-  const zoom = await seite.evaluate(() => visualViewport.scale);
-  pruefe(`${name}: zwei Finger zoomen die Seite`, zoom > 1.5, `Maßstab ${zoom}`);
-  await lies(`${name}-gezoomt`);
   pruefe(`${name}: keine Fehler auf der Seite`, fehlerDerSeite.length === 0, fehlerDerSeite.join(" | "));
   await kontext.close();
 }

@@ -69,8 +69,22 @@ export function auge(seite, skala, bilder) {
     return punkte.map((p) => zeichenIn(bild, p, groesse)).join("");
   }
 
+  // Where a colour is on the page within a region: the boxes around its connected
+  // patches, largest first.
+  async function farbe(hex, { x, y, b, h }) {
+    const bild = await seite.screenshot({ clip: { x, y, width: b, height: h }, timeout: 10_000 });
+    const teile = execFileSync("convert", ["png:-", "-fill", "white", "-opaque", hex, "-fill", "black", "+opaque", "white",
+                                           // Pixels a smoothed corner parted count as one patch.
+                                           "-morphology", "Dilate", "Square:1",
+                                           "-define", "connected-components:verbose=true", "-connected-components", "8",
+                                           "null:"], { input: bild }).toString();
+    return [...teile.matchAll(/(\d+)x(\d+)\+(\d+)\+(\d+) \S+ (\d+) (?:gray\(255\)|srgb\(255,255,255\)|#FFFFFF)/g)]
+      .map((m) => ({ x: x + +m[3] / skala, y: y + +m[4] / skala, b: +m[1] / skala, h: +m[2] / skala, flaeche: +m[5] }))
+      .sort((p, q) => q.flaeche - p.flaeche);
+  }
+
   const zeigt = async (phrase) => finde((await lies()).woerter, phrase);
-  return { lies, text, zeichen, zeigt };
+  return { lies, text, zeichen, zeigt, farbe };
 }
 
 // The name of the window that has the keyboard, as the page tells a screen reader
