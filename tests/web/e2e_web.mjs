@@ -283,6 +283,8 @@ try {
       await lies("daneben-schliessfeld");
       pruefe("daneben: das Schließfeld des Bretts hinter der Meldung lässt sie stehen",
              !!(await zeigt("Spieler 2 hat gewonnen", 5)));
+      pruefe("daneben: die Titelleiste des Bretts bleibt ganz (ihr Titel steht noch da)",
+             (await vorn()).includes("Kringelkreuz"), await vorn());
       await tasten(["Enter"]);
       pruefe("daneben: nach Klicks auf das Brett und sein Schließfeld hinter der Meldung schließt Return sie",
              !!(await hauptfensterVorn()));

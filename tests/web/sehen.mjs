@@ -70,12 +70,13 @@ export function auge(seite, skala, bilder) {
   }
 
   // Where a colour is on the page within a region: the boxes around its connected
-  // patches, largest first.
+  // patches (two pixels grown), largest first.
   async function farbe(hex, { x, y, b, h }) {
     const bild = await seite.screenshot({ clip: { x, y, width: b, height: h }, timeout: 10_000 });
-    const teile = execFileSync("convert", ["png:-", "-fill", "white", "-opaque", hex, "-fill", "black", "+opaque", "white",
-                                           // Pixels a smoothed corner parted count as one patch.
-                                           "-morphology", "Dilate", "Square:1",
+    const teile = execFileSync("convert", ["png:-", "-fuzz", "8%", "-fill", "black", "+opaque", hex, "-fill", "white", "-opaque", hex,
+                                           // Near shades and pixels that smoothing parted (at
+                                           // a scale that is no whole number) count as one patch.
+                                           "-morphology", "Dilate", "Square:2",
                                            "-define", "connected-components:verbose=true", "-connected-components", "8",
                                            "null:"], { input: bild }).toString();
     return [...teile.matchAll(/(\d+)x(\d+)\+(\d+)\+(\d+) \S+ (\d+) (?:gray\(255\)|srgb\(255,255,255\)|#FFFFFF)/g)]
