@@ -54,8 +54,6 @@ test)
     node tests/web/e2e_web.mjs "$bau/$name" "$bau/screenshots"
     node tests/web/e2e_vorleser.mjs "$bau/$name"
     node tests/web/e2e_telefon.mjs "$bau/$name" "$bau/screenshots"
-    # Random bursts from a fixed seed here (SAAT another), many from the clock in the benchmark.
-    node tests/web/e2e_schwall.mjs "$bau/$name" 40 "${SAAT:-2026}"
     ;;
 bench)
     mess=$bau/startmessung
