@@ -54,6 +54,8 @@ test)
     node tests/web/e2e_web.mjs "$bau/$name" "$bau/screenshots"
     node tests/web/e2e_vorleser.mjs "$bau/$name"
     node tests/web/e2e_telefon.mjs "$bau/$name" "$bau/screenshots"
+    # A small fixed budget from a fixed seed; the benchmark plays many from the clock.
+    node tests/web/e2e_schwall.mjs "$bau/$name" 40 2026
     ;;
 bench)
     mess=$bau/startmessung

@@ -339,9 +339,11 @@ void Fenster::ZeigeModal()
         Showing->Warte();
     // Nothing of the closed window is left on the stack now: it goes at once.
     delete Gezeigt;
-    // The keyboard goes back to where it was, so play can go on without the mouse.
-    if (Vorher)
-        Eingabefolge::GibTastatur(Vorher);
+    // The keyboard goes back to where it was, so play can go on without the mouse; to the
+    // main window when that has gone: a drop-down menu whose item opened this window had
+    // the keyboard then (in the browser), and closed on the way.
+    if (QWidget* Zurueck = Vorher && Vorher->isVisible() ? Vorher.data() : Hauptfenster.data())
+        Eingabefolge::GibTastatur(Zurueck);
 }
 
 void Fenster::Schliessen()

@@ -128,6 +128,11 @@ struct Spiegel {
             if (Kennung(I) == Fokus && !I->text(QAccessible::Description).isEmpty())
                 Ansagen << I->text(QAccessible::Description);
             break;
+        // A drop-down that closes gives the keyboard back without a word of its own.
+        case QAccessible::PopupMenuEnd:
+            if (QAccessibleInterface* F = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject()))
+                Fokussiere(F);
+            break;
         case QAccessible::ObjectShow:
             if (I->role() == QAccessible::Notification)
                 Ansagen << I->text(QAccessible::Name);

@@ -45,7 +45,9 @@ function ereignis() {
   const art = zufall();
   if (art < 0.5) return { taste: eins(TASTEN) };
   const { x, y } = zufall() < 0.7 ? eins(ziele) : { x: zufall() * 500, y: zufall() * 450 };
-  return { [art < 0.8 ? "klick" : "tap"]: { x: x + (zufall() - 0.5) * 8, y: y + (zufall() - 0.5) * 8 } };
+  // On the screen: a finger cannot touch above it (the close box is near its edge).
+  const amRand = (v, bis) => Math.min(Math.max(v, 0), bis - 1);
+  return { [art < 0.8 ? "klick" : "tap"]: { x: amRand(x + (zufall() - 0.5) * 8, 1024), y: amRand(y + (zufall() - 0.5) * 8, 768) } };
 }
 
 async function sende(e) {

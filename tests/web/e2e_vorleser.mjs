@@ -112,6 +112,20 @@ try {
   pruefe("Liste: die Tastatur steht auf OK", imFokus(liste) === "OK", imFokus(liste));
   await tasten("Alt+o");
   pruefe("Liste: Alt+O schließt sie", !!(await wirdGesagt("Kringelkreuz.")), await zuletztGesagt());
+
+  // A drop-down closed by a click beside it gives the keyboard back to the main window.
+  const imFokusMitRolle = async () => {
+    const n = (await baum()).find((k) => k.fokus);
+    return n && `${n.rolle} "${n.name}"`;
+  };
+  const vorDemMenue = await imFokusMitRolle();
+  await tasten("Alt+s");
+  const imMenue = imFokus(await baum());
+  pruefe("Menü: Alt+S setzt die Tastatur ins Menü Spiel", imMenue === "Neu", imMenue);
+  await seite.mouse.click(600, 450);
+  pruefe(`Menü: nach einem Klick daneben steht die Tastatur wieder im Hauptfenster (${vorDemMenue})`,
+         !!vorDemMenue && !!(await warteAuf(async () => (await imFokusMitRolle()) === vorDemMenue, 5)),
+         await imFokusMitRolle());
   pruefe("keine Fehler auf der Seite", fehlerDerSeite.length === 0, fehlerDerSeite.join(" | "));
 } finally {
   clearTimeout(hund);

@@ -213,7 +213,12 @@ try {
     pruefe("abgebrochen: das Schließfeld schließt das Brett ohne Meldung",
            !!(await hauptfensterVorn()) && !finde((await lies()).woerter, "Spielende"));
   }
-  await liste("abgebrochen", 1, 0, "Alt+o");
+  // The drop-down that opened the board had the keyboard then and is gone: the keys go
+  // to the main window.
+  await tasten(["Alt+h"], 500);
+  pruefe("abgebrochen: danach zeigt Alt+H die Liste mit 1 und 0", !!(await listeZeigt("1", "0", 10)));
+  await tasten(["Alt+o"], 500);
+  pruefe("abgebrochen: Alt+O schließt die Liste", !!(await hauptfensterVorn()));
 
   // Keyboard only, at a person's pace: Alt+S, N; Tab and Space set X on B1, Shift+Tab
   // (passing the taken B1) and Space set O on A1; then Space five times, the focus moving
