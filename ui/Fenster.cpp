@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -25,6 +26,7 @@
 #include <private/qguiapplication_p.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -405,8 +407,9 @@ void Fenster::MsgBox(const QString& Text, const QString& Titel)
     Box->setWindowModality(Qt::ApplicationModal);
     Box->setAccessibleDescription(ansage_);
     // The message is one line on any screen: Qt wraps one wider than half a small screen.
+    // (A pixel to spare: the text's line rounds its width otherwise than the metrics.)
     if (auto* Zeile = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        Zeile->setMinimumWidth(Zeile->fontMetrics().horizontalAdvance(Text));
+        Zeile->setMinimumWidth(int(std::ceil(QFontMetricsF(Zeile->font()).horizontalAdvance(Text))) + 1);
     // Once it is answered, the input behind the answer waits until the box has returned.
     bool Angehalten = false;
     QObject::connect(Box, &QDialog::finished, Box, [&Angehalten] {

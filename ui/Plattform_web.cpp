@@ -30,13 +30,30 @@ QString QtsUebersetzungen()
     return QStringLiteral(":/uebersetzungen");
 }
 
+namespace {
+
+// How much larger than the layouts the windows are drawn (WaehleMassstab).
+double Massstab = 1;
+
+// A phone or a tablet: a finger is the main pointer.
+bool MitDemFinger()
+{
+    return EM_ASM_INT({ return matchMedia("(pointer: coarse)").matches; });
+}
+
+} // namespace
+
 // The browser lends a program no faces, and this Qt brings none (Qt's own DejaVu Sans ran
 // wider than the faces the layouts were drawn for): their metric-compatible stand-in,
-// Liberation Sans, comes built in, also as the default face, at the classic dialog size.
+// Liberation Sans, comes built in, also as the default face, at the classic dialog size;
+// on a phone, where the board leaves the windows little room to grow, large enough for
+// 14 pixels on the page. Qt draws a face in whole pixels of its own (12 at 9 points).
 void LadeSchriften()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/schriften/LiberationSans-Regular.ttf"));
-    QGuiApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    QFont Schrift(QStringLiteral("Liberation Sans"));
+    Schrift.setPointSizeF(std::max(9.0, std::ceil(14 / Massstab) * 0.75));
+    QGuiApplication::setFont(Schrift);
 }
 
 // The page shows the line in place of the game.
@@ -54,16 +71,6 @@ QBrush Arbeitsbereichfarbe(const QPalette& Palette)
     return Palette.brush(QPalette::Mid);
 }
 
-namespace {
-
-// A phone or a tablet: a finger is the main pointer.
-bool MitDemFinger()
-{
-    return EM_ASM_INT({ return matchMedia("(pointer: coarse)").matches; });
-}
-
-} // namespace
-
 // The page's width is that of the phone held upright: the windows' pixels stay few and
 // their texts small. The board is drawn as large as the page takes it whole with its
 // frame, which stays in the page's pixels (4 on each side, a 30-pixel title bar).
@@ -74,8 +81,10 @@ void WaehleMassstab()
     const double Faktor = std::min((EM_ASM_DOUBLE({ return innerWidth; }) - 2 * 4) / Pixel(Form1::Layout.Width),
                                    (EM_ASM_DOUBLE({ return innerHeight; }) - 3 * 4 - 30) / Pixel(Form1::Layout.Height));
     // Rounded down, so that the board fits.
-    if (Faktor > 1)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(std::floor(Faktor * 100) / 100, 'f', 2));
+    if (Faktor > 1) {
+        Massstab = std::floor(Faktor * 100) / 100;
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(Massstab, 'f', 2));
+    }
 }
 
 void Platziere(QWidget* Fenster)

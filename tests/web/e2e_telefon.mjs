@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build on a phone (390 × 844 CSS pixels) and a tablet (768 × 1024), both
 // touch screens, played by taps alone: a won game, the list, a board left through its
-// close box. The windows are centred and drawn as large as the board fits the page:
+// close box; and two fingers zoom the page. The windows are centred and drawn as large as the board fits the page:
 // the taps are aimed where such a window shows its controls, and what they did is read
 // off the screen.
 //
@@ -25,7 +25,7 @@ async function geraet(name, breite, hoehe) {
   const fehlerDerSeite = [];
   seite.on("pageerror", (e) => fehlerDerSeite.push(e.message));
   await seite.goto(adresse);
-  const { lies, text, zeichen, farbe } = auge(seite, 2, bilder);
+  const { lies, text, zeichen, farbe, tinte } = auge(seite, 2, bilder);
   pruefe(`${name}: der Finger ist der Zeiger der Seite`, await seite.evaluate(() => matchMedia("(pointer: coarse)").matches));
 
   const { faktor, brett, zelle, schliessfeld, menue, siege, listeOk } = lage({ breite, hoehe, finger: true });
@@ -33,6 +33,20 @@ async function geraet(name, breite, hoehe) {
     await seite.touchscreen.tap(x, y);
     await schlafe(300);
   };
+  // A pinch as a hand makes it: one finger down at Punkt, then a second moving from it
+  // (Von, Bis: its distance on either axis).
+  const cdp = await kontext.newCDPSession(seite);
+  async function kneife({ x, y }, von, bis) {
+    const finger = (a) => [{ x, y, id: 1 }, { x: x + a, y: y + a, id: 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: finger(0).slice(0, 1) });
+    await schlafe(100);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: finger(von) });
+    for (let n = 1; n <= 12; n++) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: finger(von + ((bis - von) * n) / 12) });
+      await schlafe(16);
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
   // The window that has the keyboard, by the name the page gives a screen reader.
   const vorn = (dialog, sekunden = 10) => warteAuf(async () => (await fensterMitTastatur(seite)) === dialog, sekunden);
 
@@ -57,6 +71,20 @@ async function geraet(name, breite, hoehe) {
       .find((f) => f.b > 50 * faktor && f.b < 120 * faktor && f.h > 18 * faktor && f.h < 40 * faktor);
     const zeile = ok && await text(0, ok.y - 45 * faktor, breite, 38 * faktor);
     pruefe(`${name}: die Meldung "Spieler 1 hat gewonnen" auf einer Zeile`, !!zeile?.includes("Spieler 1 hat gewonnen"), zeile);
+    // At least 14 pixels: the line's ink as wide as the browser's own at 14 pixels, in
+    // the face the program draws it in.
+    const satz = finde((await lies()).woerter, "Spieler 1 hat gewonnen");
+    if (satz) {
+      const beiVierzehn = await seite.evaluate(() => {
+        const c = document.createElement("canvas").getContext("2d");
+        c.font = "14px 'Liberation Sans'";
+        const m = c.measureText("Spieler 1 hat gewonnen");
+        return m.actualBoundingBoxLeft + m.actualBoundingBoxRight;
+      });
+      const gezeigt = await tinte({ x: satz.x - 4, y: satz.y - 4, b: satz.b + 8, h: satz.h + 8 });
+      pruefe(`${name}: die Meldung ist mindestens 14 Pixel groß`, gezeigt >= 0.98 * beiVierzehn,
+             `${gezeigt.toFixed(1)} Pixel breit, bei 14 Pixeln ${beiVierzehn.toFixed(1)}`);
+    }
     if (pruefe(`${name}: OK ist zu sehen`, !!ok)) await tippe({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });
     pruefe(`${name}: OK schließt Meldung und Brett`, !!(await vorn("Kringelkreuz")) || void (await lies(`${name}-fehler-ok`)),
            JSON.stringify(ok));
@@ -78,6 +106,20 @@ async function geraet(name, breite, hoehe) {
   if (pruefe(`${name}: das Brett öffnet wieder`, !!(await vorn("Spielbrett")))) {
     await tippe(zelle("B2"));
     pruefe(`${name}: X steht in B2`, !!(await warteAuf(async () => (await zeichen([zelle("B2")], faktor)) === "X", 5)));
+    // Two fingers spread apart zoom the page, and back; the first, on a cell, sets
+    // nothing there. Then one finger plays again.
+    const zoom = () => seite.evaluate(() => visualViewport.scale);
+    await kneife(zelle("A1"), 20, 160);
+    pruefe(`${name}: zwei Finger zoomen die Seite`, !!(await warteAuf(async () => (await zoom()) > 1.5, 5)), await zoom());
+    await kneife(zelle("A1"), 160, 20);
+    pruefe(`${name}: zwei Finger zoomen zurück`, !!(await warteAuf(async () => (await zoom()) === 1, 5)), await zoom());
+    await schlafe(300);
+    const besetzt = () => seite.evaluate(() => [...document.querySelectorAll('#spiel [aria-label^="Feld"]')]
+      .map((e) => e.getAttribute("aria-label")).filter((f) => !f.endsWith("leer")).join());
+    pruefe(`${name}: die Finger des Zoomens setzen nichts`, (await besetzt()) === "Feld B2: X", await besetzt());
+    await tippe(zelle("C3"));
+    pruefe(`${name}: danach setzt ein Tap O auf C3`,
+           !!(await warteAuf(async () => (await zeichen([zelle("C3")], faktor)) === "O", 5)));
     await lies(`${name}-schliessfeld`);
     await tippe(schliessfeld);
     pruefe(`${name}: ein Tap auf das Schließfeld schließt das Brett ohne Meldung`,

@@ -84,8 +84,16 @@ export function auge(seite, skala, bilder) {
       .sort((p, q) => q.flaeche - p.flaeche);
   }
 
+  // How wide the near-black ink in a region is (text; not a coloured icon beside it).
+  async function tinte({ x, y, b, h }) {
+    const bild = await seite.screenshot({ clip: { x, y, width: b, height: h }, timeout: 10_000 });
+    const kasten = execFileSync("convert", ["png:-", "-fuzz", "35%", "-fill", "white", "+opaque", "black",
+                                            "-format", "%@", "info:"], { input: bild }).toString();
+    return +/^(\d+)x/.exec(kasten)[1] / skala;
+  }
+
   const zeigt = async (phrase) => finde((await lies()).woerter, phrase);
-  return { lies, text, zeichen, zeigt, farbe };
+  return { lies, text, zeichen, zeigt, farbe, tinte };
 }
 
 // The name of the window that has the keyboard, as the page tells a screen reader
