@@ -52,7 +52,7 @@ void LadeSchriften()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/schriften/LiberationSans-Regular.ttf"));
     QFont Schrift(QStringLiteral("Liberation Sans"));
-    Schrift.setPointSizeF(std::max(9.0, std::ceil(14 / Massstab) * 0.75));
+    Schrift.setPointSizeF(MitDemFinger() ? std::max(9.0, std::ceil(14 / Massstab) * 0.75) : 9);
     QGuiApplication::setFont(Schrift);
 }
 

@@ -29,14 +29,15 @@ function zufall() {
 }
 const eins = (liste) => liste[Math.floor(zufall() * liste.length)];
 
-const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true });
+const SEITE = { width: 1024, height: 768 };
+const kontext = await browser.newContext({ viewport: SEITE, hasTouch: true });
 const seite = await kontext.newPage();
 const fehlerDerSeite = [];
 seite.on("pageerror", (e) => fehlerDerSeite.push(e.message));
 seite.on("console", (m) => m.type() === "error" && fehlerDerSeite.push(m.text()));
 await seite.goto(adresse);
 const finger = await seite.evaluate(() => matchMedia("(pointer: coarse)").matches);
-const { zelle, schliessfeld, menue, listeOk } = lage({ breite: 1024, hoehe: 768, finger });
+const { zelle, schliessfeld, menue, listeOk } = lage({ breite: SEITE.width, hoehe: SEITE.height, finger });
 // Where a player aims: the controls, and anywhere near the windows.
 const ziele = [...ZELLENNAMEN.map(zelle), schliessfeld, listeOk, ...Object.values(menue)];
 const TASTEN = ["Alt+s", "n", "Alt+h", "Alt+o", "Space", "Space", "Enter", "Tab", "Shift+Tab", "Escape", "b", "Alt+n"];
@@ -47,7 +48,7 @@ function ereignis() {
   const { x, y } = zufall() < 0.7 ? eins(ziele) : { x: zufall() * 500, y: zufall() * 450 };
   // On the screen: a finger cannot touch above it (the close box is near its edge).
   const amRand = (v, bis) => Math.min(Math.max(v, 0), bis - 1);
-  return { [art < 0.8 ? "klick" : "tap"]: { x: amRand(x + (zufall() - 0.5) * 8, 1024), y: amRand(y + (zufall() - 0.5) * 8, 768) } };
+  return { [art < 0.8 ? "klick" : "tap"]: { x: amRand(x + (zufall() - 0.5) * 8, SEITE.width), y: amRand(y + (zufall() - 0.5) * 8, SEITE.height) } };
 }
 
 async function sende(e) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build on a phone (390 × 844 CSS pixels) and a tablet (768 × 1024), both
 // touch screens, played by taps alone: a won game, the list, a board left through its
-// close box; and two fingers zoom the page. The windows are centred and drawn as large as the board fits the page:
-// the taps are aimed where such a window shows its controls, and what they did is read
-// off the screen.
+// close box; and two fingers zoom the page. The windows are centred and drawn as large
+// as the board fits the page: the taps are aimed where such a window shows its
+// controls, and what they did is read off the screen.
 //
 //   node e2e_telefon.mjs PAGE-FOLDER SCREENSHOT-FOLDER
 
@@ -25,7 +25,7 @@ async function geraet(name, breite, hoehe) {
   const fehlerDerSeite = [];
   seite.on("pageerror", (e) => fehlerDerSeite.push(e.message));
   await seite.goto(adresse);
-  const { lies, text, zeichen, farbe, tinte } = auge(seite, 2, bilder);
+  const { lies, text, zeichen, farbe, schriftgroesse } = auge(seite, 2, bilder);
   pruefe(`${name}: der Finger ist der Zeiger der Seite`, await seite.evaluate(() => matchMedia("(pointer: coarse)").matches));
 
   const { faktor, brett, zelle, schliessfeld, menue, siege, listeOk } = lage({ breite, hoehe, finger: true });
@@ -71,20 +71,8 @@ async function geraet(name, breite, hoehe) {
       .find((f) => f.b > 50 * faktor && f.b < 120 * faktor && f.h > 18 * faktor && f.h < 40 * faktor);
     const zeile = ok && await text(0, ok.y - 45 * faktor, breite, 38 * faktor);
     pruefe(`${name}: die Meldung "Spieler 1 hat gewonnen" auf einer Zeile`, !!zeile?.includes("Spieler 1 hat gewonnen"), zeile);
-    // At least 14 pixels: the line's ink as wide as the browser's own at 14 pixels, in
-    // the face the program draws it in.
-    const satz = finde((await lies()).woerter, "Spieler 1 hat gewonnen");
-    if (satz) {
-      const beiVierzehn = await seite.evaluate(() => {
-        const c = document.createElement("canvas").getContext("2d");
-        c.font = "14px 'Liberation Sans'";
-        const m = c.measureText("Spieler 1 hat gewonnen");
-        return m.actualBoundingBoxLeft + m.actualBoundingBoxRight;
-      });
-      const gezeigt = await tinte({ x: satz.x - 4, y: satz.y - 4, b: satz.b + 8, h: satz.h + 8 });
-      pruefe(`${name}: die Meldung ist mindestens 14 Pixel groß`, gezeigt >= 0.98 * beiVierzehn,
-             `${gezeigt.toFixed(1)} Pixel breit, bei 14 Pixeln ${beiVierzehn.toFixed(1)}`);
-    }
+    const groesse = await schriftgroesse("Spieler 1 hat gewonnen");
+    pruefe(`${name}: die Meldung ist mindestens 14 Pixel groß`, groesse >= 0.98 * 14, `${groesse?.toFixed(1)} Pixel`);
     if (pruefe(`${name}: OK ist zu sehen`, !!ok)) await tippe({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });
     pruefe(`${name}: OK schließt Meldung und Brett`, !!(await vorn("Kringelkreuz")) || void (await lies(`${name}-fehler-ok`)),
            JSON.stringify(ok));

@@ -28,7 +28,7 @@ const SKALA = 2;
 let seiteOffen;
 let meldungen = [];
 // What the player sees there (sehen.mjs).
-let lies, text, zeichenAn;
+let lies, text, zeichenAn, schriftgroesse;
 
 async function oeffne() {
   seiteOffen = await browser.newPage({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: SKALA });
@@ -41,7 +41,7 @@ async function oeffne() {
     addEventListener("keydown", (e) => tastenereignisse.push(e), true);
   });
   await seiteOffen.goto(adresse);
-  ({ lies, text, zeichen: zeichenAn } = auge(seiteOffen, SKALA, bilder));
+  ({ lies, text, zeichen: zeichenAn, schriftgroesse } = auge(seiteOffen, SKALA, bilder));
 }
 
 // --- What the player sees -------------------------------------------------------------
@@ -103,6 +103,9 @@ async function liste(name, siege1, siege2, schliessen = "Maus") {
 async function meldung(name, satz) {
   const box = await zeigt(satz, 10);
   pruefe(`${name}: Meldung "${satz}"`, !!box);
+  // With a mouse the texts keep the layouts' 9 points: 12 pixels.
+  const groesse = await schriftgroesse(satz);
+  pruefe(`${name}: die Meldung ist 12 Pixel groß`, Math.abs(groesse - 12) < 0.4, `${groesse?.toFixed(1)} Pixel`);
   await lies(`spielende-${name}`);
   const ok = box && finde((await lies()).woerter, "OK");
   if (ok) await klick({ x: ok.x + ok.b / 2, y: ok.y + ok.h / 2 });

@@ -84,16 +84,26 @@ export function auge(seite, skala, bilder) {
       .sort((p, q) => q.flaeche - p.flaeche);
   }
 
-  // How wide the near-black ink in a region is (text; not a coloured icon beside it).
-  async function tinte({ x, y, b, h }) {
-    const bild = await seite.screenshot({ clip: { x, y, width: b, height: h }, timeout: 10_000 });
+  // The size in CSS pixels of a line of text on screen, from the width of its near-black
+  // ink (not a coloured icon beside it) against the browser's own drawing of the line in
+  // the face the program draws it in. Null when the line is not on screen.
+  async function schriftgroesse(zeile) {
+    const wo = finde((await lies()).woerter, zeile);
+    if (!wo) return null;
+    const bild = await seite.screenshot({ clip: { x: wo.x - 4, y: wo.y - 4, width: wo.b + 8, height: wo.h + 8 }, timeout: 10_000 });
     const kasten = execFileSync("convert", ["png:-", "-fuzz", "35%", "-fill", "white", "+opaque", "black",
                                             "-format", "%@", "info:"], { input: bild }).toString();
-    return +/^(\d+)x/.exec(kasten)[1] / skala;
+    const bei100 = await seite.evaluate((z) => {
+      const c = document.createElement("canvas").getContext("2d");
+      c.font = "100px 'Liberation Sans'";
+      const m = c.measureText(z);
+      return m.actualBoundingBoxLeft + m.actualBoundingBoxRight;
+    }, zeile);
+    return (+/^(\d+)x/.exec(kasten)[1] / skala / bei100) * 100;
   }
 
   const zeigt = async (phrase) => finde((await lies()).woerter, phrase);
-  return { lies, text, zeichen, zeigt, farbe, tinte };
+  return { lies, text, zeichen, zeigt, farbe, schriftgroesse };
 }
 
 // The name of the window that has the keyboard, as the page tells a screen reader
