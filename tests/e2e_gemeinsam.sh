@@ -19,10 +19,21 @@ ende_von() { # pid; waits for the program to end, else ends it; its status in $s
     wait "$1"
     status=$?
 }
-starte_fenstermanager() { # openbox on the X display; its pid in $wm
+# The window manager named by FENSTERMANAGER on the X display: openbox (the default),
+# mutter (GNOME's, on X11) or kwin (KDE's, on X11); its pid in $wm. mutter and KWin want
+# a session bus (run under dbus-run-session), and the services it starts for them the
+# display. A function of the same name (openbox with
+# a configuration of the caller's) is called in place of the program.
+starte_fenstermanager() {
     local versuch
+    [ "${FENSTERMANAGER:-openbox}" = openbox ] || dbus-update-activation-environment DISPLAY XAUTHORITY
     for versuch in 1 2 3; do
-        openbox --sm-disable 2>/dev/null &
+        case ${FENSTERMANAGER:-openbox} in
+        openbox) openbox --sm-disable 2>/dev/null & ;;
+        mutter) mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
+        kwin) kwin_x11 --replace >/dev/null 2>&1 & ;;
+        *) echo "unbekannter Fenstermanager: $FENSTERMANAGER" >&2; return 1 ;;
+        esac
         wm=$!
         warte_bis fenstermanager && return 0
         kill -9 "$wm" 2>/dev/null
@@ -38,4 +49,14 @@ eigener_vorleserbus() {
     laufzeit=$(mktemp -d)
     export XDG_RUNTIME_DIR=$laufzeit
     dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY XAUTHORITY
+}
+# With BELASTUNG=N, N busy loops of this script's own keep the machine's cores busy until
+# it ends, as a loaded desktop does: timing faults show there. Their pids in $last.
+belaste() {
+    local i
+    last=()
+    for i in $(seq "${BELASTUNG:-0}"); do
+        sh -c 'while :; do :; done' &
+        last+=($!)
+    done
 }

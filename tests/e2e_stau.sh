@@ -25,9 +25,10 @@ bleibt_anzahl() { # title, count; true when the count holds for a whole second
 }
 
 [ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
-trap 'kill -9 ${spiel:-} ${wm:-} 2>/dev/null' EXIT
+trap 'kill -9 ${spiel:-} ${wm:-} ${last[@]:-} 2>/dev/null' EXIT
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-pruefe "Fenstermanager läuft" starte_fenstermanager
+pruefe "Fenstermanager läuft (${FENSTERMANAGER:-openbox})" starte_fenstermanager
+belaste
 
 "$programm" 2>"$bilder/stau.log" &
 spiel=$!
@@ -109,6 +110,15 @@ klicke 1 1
 schliessen_spiel_neu() { "$schliessen" "$(brett)"; spiel_titel; klick_auf "$neu_x" "$neu_y"; }
 angehalten schliessen_spiel_neu
 spielt_frisch "schließen, Spiel, Neu"
+weiter
+
+# The board closed in mid-game, the title "Spiel" clicked and N typed right behind.
+brett_oeffnen
+beiseite "$(brett)"
+klicke 0 0; klicke 1 1; klicke 1 0
+schliessen_spiel_n() { "$schliessen" "$(brett)"; spiel_titel; xdotool key n; }
+angehalten schliessen_spiel_n
+spielt_frisch "schließen, Spiel, N"
 weiter
 
 # OK on the list and "Highscore" right behind: the list shows again.

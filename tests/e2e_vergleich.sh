@@ -32,11 +32,12 @@ sichtbar() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 anzahl() { sichtbar "$1" | wc -l; }
 
 [ -n "${DISPLAY:-}" ] || { echo "NICHT OK - kein X-Server (unter xvfb-run starten)"; exit 1; }
-trap 'kill -9 ${spiel:-} ${wm:-} ${horcher:-} 2>/dev/null; rm -rf "$rc" "$themen" "${laufzeit:-}"' EXIT
+trap 'kill -9 ${spiel:-} ${wm:-} ${horcher:-} ${last[@]:-} 2>/dev/null; rm -rf "$rc" "$themen" "${laufzeit:-}"' EXIT
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# Fixed places, so that both runs meet the same screen: the main window top left, the
-# board and the list beside it, clear of its menu bar. The title bars show no window
+# Fixed places, so that both runs meet the same screen and no window covers the main
+# window's menu bar. Under openbox: the main window top left, the board and the list
+# beside it. The title bars show no window
 # icon: it comes a moment after the first frame, and Wine hands it over in its own time.
 rc=$(mktemp)
 themen=$(mktemp -d)
@@ -63,7 +64,8 @@ cat >"$rc" <<EOF
 </openbox_config>
 EOF
 openbox() { XDG_DATA_HOME=$themen command openbox --config-file "$rc" "$@"; }
-pruefe "Fenstermanager läuft" starte_fenstermanager
+pruefe "Fenstermanager läuft (${FENSTERMANAGER:-openbox})" starte_fenstermanager
+belaste
 
 if [ -n "${VORLESER:-}" ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -73,7 +75,10 @@ if [ -n "${VORLESER:-}" ]; then
     pruefe "Tastenhorcher hört ($VORLESER)" warte_bis grep -q bereit "$bilder/horcher.log"
 fi
 
-bild() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+# The screen, or where the window manager draws shadows over its own background, which
+# it dithers anew at each start, the main window with its title bar.
+ausschnitt=
+bild() { import -window root ${ausschnitt:+-crop "$ausschnitt"} -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
 # Idle: the program has ended, or the screen has not changed for a quarter of a second.
 # With the screen readers' bus on, the program waits for the answer about each key (a
 # tenth of a second at most) and holds what comes behind it: it is not idle before it
@@ -95,13 +100,21 @@ ruhig() {
     return 1
 }
 
+lage() { xwininfo -id "$haupt" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {b=$2} /Height:/ {h=$2} END {print x, y, b, h}'; }
 starte() {
     "$programm" 2>>"$bilder/programm.log" &
     spiel=$!
     warte_bis eval '[ "$(anzahl "^Kringelkreuz$")" -eq 1 ]' || return 1
     haupt=$(sichtbar '^Kringelkreuz$' | head -1)
     xdotool windowactivate --sync "$haupt" 2>/dev/null
-    eval "$(xwininfo -id "$haupt" | awk '/Absolute upper-left X/ {print "hx=" $4} /Absolute upper-left Y/ {print "hy=" $4}')"
+    # Elsewhere: the main window fills most of the screen, and the window manager centres
+    # the windows that belong to it over it, as desktops do with a dialog.
+    if [ "${FENSTERMANAGER:-openbox}" != openbox ]; then
+        xdotool windowmove --sync "$haupt" 0 0 windowsize --sync "$haupt" 960 700
+        warte_bis eval '[ "$(lage)" = "$(sleep 0.1; lage)" ] && [[ "$(lage)" = *" 960 700" ]]'
+    fi
+    read -r hx hy _ <<<"$(lage)"
+    [ "${FENSTERMANAGER:-openbox}" = openbox ] || ausschnitt=960x$((hy + 700))+$hx+0
     ruhig
 }
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_pakete=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n
+build_pakete=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev pkg-config qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db
              dpkg-dev file libx11-dev lintian weston qt6-wayland openbox

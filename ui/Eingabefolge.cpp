@@ -80,6 +80,15 @@ public:
 
     bool sendEvent(Ereignis* E) override
     {
+        // Qt's X11 connection deactivates the whole program, and so closes an open
+        // drop-down, a tenth of a second after a window it took to have the keyboard has
+        // gone, unless the X server reports the keyboard given to another window. No such
+        // report comes when the window manager had already given it to another window of
+        // the program's while the program was busy (GNOME's does so for a click on the
+        // main window behind a modal one). The X server is asked instead.
+        if (E->type == Fenstersystem::ActivatedWindow
+            && !static_cast<Fenstersystem::ActivatedWindowEvent*>(E)->activated && TastaturBeimProgramm())
+            return true;
         if (E->type & Fenstersystem::UserInputEvent && (angehalten > 0 || gefragt_wird))
             if (auto K = Kopie(*E)) {
                 wartend.push_back(std::move(K));

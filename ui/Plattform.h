@@ -54,6 +54,10 @@ void ZeigeProgrammende();
 // window is shown.
 void SperreNurImProgramm();
 
+// Whether the window system says that a window of the program's own has the keyboard at
+// this moment (the X server is asked); false where it cannot be asked.
+bool TastaturBeimProgramm();
+
 // Makes ready for the screen reader: to ask it about keys (FrageVorleser) and, where
 // Qt has no bridge to it (the browser), to show it the program's accessible objects;
 // once the application exists, before the first window is shown.

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Plattform.h"
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -58,3 +64,20 @@ void EndeSpaetestens(int Status)
 
 // X11 and Wayland leave a blocked window's input to the program.
 void SperreNurImProgramm() {}
+
+bool TastaturBeimProgramm()
+{
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!X11)
+        return false;
+    xcb_connection_t* Verbindung = X11->connection();
+    xcb_get_input_focus_reply_t* Antwort =
+        xcb_get_input_focus_reply(Verbindung, xcb_get_input_focus(Verbindung), nullptr);
+    if (!Antwort)
+        return false;
+    const xcb_window_t Fokus = Antwort->focus;
+    std::free(Antwort);
+    const auto Fenster = QGuiApplication::topLevelWindows();
+    return std::any_of(Fenster.begin(), Fenster.end(),
+                       [Fokus](QWindow* W) { return W->handle() && W->isVisible() && W->winId() == Fokus; });
+}

@@ -106,6 +106,12 @@ void ZeigeProgrammende()
 // The window system lets the program go at once.
 void EndeSpaetestens(int) {}
 
+// Qt's own word on the keyboard is the window system's here.
+bool TastaturBeimProgramm()
+{
+    return false;
+}
+
 // Qt's browser windows block nothing of their own: its modality is the only one. But no
 // window manager keeps the keyboard with a modal window either: a click beside it (on
 // the page, the menu bar, the blocked board) gave the keyboard to what it hit, or to

@@ -53,6 +53,12 @@ void ZeigeProgrammende() {}
 // The window system lets the program go at once.
 void EndeSpaetestens(int) {}
 
+// Qt's own word on the keyboard is the window system's here.
+bool TastaturBeimProgramm()
+{
+    return false;
+}
+
 namespace {
 
 // Qt disables a window while a modal window blocks it, and Windows drops a click on a
