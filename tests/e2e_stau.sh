@@ -135,6 +135,23 @@ weiter
 liste=$(sichtbar '^Form2$' | head -1)
 [ -n "$liste" ] && import -window "$liste" "$bilder/stau-ok-highscore.png"
 
+# Clicks on the main window behind the list (a window manager may give it the keyboard,
+# which the program hands on to the list), keys that do nothing there, the list closed,
+# opened and closed again, then Alt+S: the drop-down opens and stays open.
+liste_oeffnen
+beiseite "$(sichtbar '^Form2$' | head -1)"
+hinter_der_liste() {
+    xdotool key Tab; klick_auf "$neu_x" "$beenden_y"; xdotool key n alt+s; klick_auf "$neu_x" "$neu_y"
+    xdotool key Return alt+h Return alt+o alt+s
+}
+angehalten hinter_der_liste
+pruefe "hinter der Liste: \"Spiel\" klappt auf" warte_bis ist_anzahl '^kringelkreuz$' 1
+pruefe "hinter der Liste: und bleibt offen" bleibt_anzahl '^kringelkreuz$' 1
+pruefe "hinter der Liste: die Liste ist zu" ist_anzahl '^Form2$' 0
+weiter
+xdotool key Escape
+warte_bis ist_anzahl '^kringelkreuz$' 0
+
 # Alt+O, Alt+H typed together on the list.
 aktiviere "$(sichtbar '^Form2$' | head -1)" && xdotool key alt+o
 warte_bis ist_anzahl '^Form2$' 0

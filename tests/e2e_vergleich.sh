@@ -75,10 +75,16 @@ if [ -n "${VORLESER:-}" ]; then
     pruefe "Tastenhorcher hört ($VORLESER)" warte_bis grep -q bereit "$bilder/horcher.log"
 fi
 
-# The screen, or where the window manager draws shadows over its own background, which
-# it dithers anew at each start, the main window with its title bar.
+# The screen, or where the window manager draws shadows and rounded corners over its own
+# background, which it dithers anew at each start, the main window with its title bar
+# but for the corners.
 ausschnitt=
 bild() { import -window root ${ausschnitt:+-crop "$ausschnitt"} -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+# The screen kept in a file, and what of it is compared.
+festhalten() { # file
+    import -window root "$1" 2>/dev/null
+    convert "$1" ${ausschnitt:+-crop "$ausschnitt"} -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
+}
 # Idle: the program has ended, or the screen has not changed for a quarter of a second.
 # With the screen readers' bus on, the program waits for the answer about each key (a
 # tenth of a second at most) and holds what comes behind it: it is not idle before it
@@ -114,7 +120,7 @@ starte() {
         warte_bis eval '[ "$(lage)" = "$(sleep 0.1; lage)" ] && [[ "$(lage)" = *" 960 700" ]]'
     fi
     read -r hx hy _ <<<"$(lage)"
-    [ "${FENSTERMANAGER:-openbox}" = openbox ] || ausschnitt=960x$((hy + 700))+$hx+0
+    [ "${FENSTERMANAGER:-openbox}" = openbox ] || ausschnitt=944x$((hy + 700))+$((hx + 8))+0
     ruhig
 }
 
@@ -145,18 +151,17 @@ endzustand() {
     ruhig || { echo "unruhig"; return; }
     lebt "$spiel" || { wait "$spiel"; echo "beendet mit Status $?"; return; }
     local zustand
-    zustand=$(bild)
-    import -window root "$bilder/$1.png" 2>/dev/null
+    zustand=$(festhalten "$bilder/$1.png")
     if [ "$(anzahl '^Kringelkreuz$')" -eq 1 ] && [ "$(anzahl '^Form2$')" -eq 0 ] && [ "$(anzahl '^Spielende$')" -eq 0 ]; then
         [ -n "${FOKUS_BEIM_WM:-}" ] && xdotool mousemove $((hx + 150)) $((hy - 10)) click 1
         xdotool mousemove 900 700 key Escape key Escape key alt+h
         tastenereignisse=8
         if warte_bis eval '[ "$(anzahl "^Form2$")" -eq 1 ]' && ruhig; then
-            zustand="$zustand Liste $(bild)"
+            zustand="$zustand Liste $(festhalten "$bilder/$1-liste.png")"
         else
             zustand="$zustand keine Liste"
+            import -window root "$bilder/$1-liste.png" 2>/dev/null
         fi
-        import -window root "$bilder/$1-liste.png" 2>/dev/null
     fi
     kill -9 "$spiel" 2>/dev/null
     wait "$spiel" 2>/dev/null
@@ -198,8 +203,11 @@ vergleiche() { # name, start steps, steps
         echo "ok - $1: ${3// /, } (${schwall:0:12})"
     else
         echo "NICHT OK - $1: Start \"$2\", Folge \"$3\": im Schwall $schwall, einzeln $einzeln"
-        cp "$bilder/schwall.png" "$bilder/$1-schwall.png" 2>/dev/null
-        cp "$bilder/einzeln.png" "$bilder/$1-einzeln.png" 2>/dev/null
+        local modus
+        for modus in schwall einzeln; do
+            cp "$bilder/$modus.png" "$bilder/$1-$modus.png" 2>/dev/null
+            cp "$bilder/$modus-liste.png" "$bilder/$1-$modus-liste.png" 2>/dev/null
+        done
         fehler=1
     fi
 }

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build_pakete=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev pkg-config qt6-translations-l10n
               fonts-liberation2 fonts-dejavu-core)
 test_pakete=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream man-db
-             dpkg-dev file libx11-dev lintian weston qt6-wayland openbox
+             dpkg-dev file libx11-dev lintian weston qt6-wayland openbox mutter kwin-x11
              at-spi2-core python3-pyatspi dbus dbus-x11 orca)
 windows_pakete=(g++-mingw-w64-x86-64-posix wine wine64 zip unzip dpkg-dev xvfb xauth xdotool
                 x11-utils imagemagick openbox qt6-translations-l10n advancecomp libx11-dev)
