@@ -22,8 +22,8 @@ ende_von() { # pid; waits for the program to end, else ends it; its status in $s
 # The window manager named by FENSTERMANAGER on the X display: openbox (the default),
 # mutter (GNOME's, on X11) or kwin (KDE's, on X11); its pid in $wm. mutter and KWin want
 # a session bus (run under dbus-run-session), and the services it starts for them the
-# display. A function of the same name (openbox with
-# a configuration of the caller's) is called in place of the program.
+# display. A function of the same name (openbox with a configuration of the caller's) is
+# called in place of the program.
 starte_fenstermanager() {
     local versuch
     [ "${FENSTERMANAGER:-openbox}" = openbox ] || dbus-update-activation-environment DISPLAY XAUTHORITY

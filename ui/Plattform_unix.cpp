@@ -8,7 +8,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
